@@ -1,0 +1,143 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// What a waiting routine can wait for.
+struct NextFrame {};
+struct Seconds {
+    float Value;
+};
+struct WaitUntil {
+    std::function<bool()> Condition;
+};
+
+// A waiting routine: a coroutine that suspends on NextFrame, Seconds, WaitUntil or another Routine.
+class Routine {
+public:
+    struct promise_type {
+        enum class Wait { Frame, Seconds, Until, Child };
+        Wait Kind = Wait::Frame;
+        float WakeAt = 0.0f;
+        float SecondsToWait = 0.0f;
+        std::function<bool()> Until;
+        std::coroutine_handle<promise_type> Child;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+        std::suspend_always await_transform(NextFrame) {
+            Kind = Wait::Frame;
+            return {};
+        }
+        std::suspend_always await_transform(Seconds s) {
+            Kind = Wait::Seconds;
+            SecondsToWait = s.Value;
+            return {};
+        }
+        std::suspend_always await_transform(WaitUntil w) {
+            Kind = Wait::Until;
+            Until = std::move(w.Condition);
+            return {};
+        }
+        std::suspend_always await_transform(Routine child) {
+            Kind = Wait::Child;
+            Child = child.Release();
+            return {};
+        }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : _handle(h) {}
+    Routine(Routine&& other) noexcept : _handle(other.Release()) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            if (_handle) _handle.destroy();
+            _handle = other.Release();
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() {
+        if (_handle) _handle.destroy();
+    }
+    Handle Release() {
+        Handle h = _handle;
+        _handle = {};
+        return h;
+    }
+
+private:
+    Handle _handle;
+};
+
+class RoutineScheduler;
+
+// Move-only handle of a running routine; dropping it does not stop the routine.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    RoutineHandle(std::weak_ptr<RoutineScheduler*> scheduler, uint64_t id) : _scheduler(std::move(scheduler)), _id(id) {}
+    RoutineHandle(RoutineHandle&& other) noexcept : _scheduler(std::move(other._scheduler)), _id(other._id) { other._id = 0; }
+    RoutineHandle& operator=(RoutineHandle&& other) noexcept {
+        _scheduler = std::move(other._scheduler);
+        _id = other._id;
+        other._id = 0;
+        return *this;
+    }
+    RoutineHandle(const RoutineHandle&) = delete;
+    RoutineHandle& operator=(const RoutineHandle&) = delete;
+
+    bool IsRunning() const;
+    // Destroys the routine's frame; it never resumes.
+    void Stop();
+    explicit operator bool() const { return _id != 0; }
+
+private:
+    std::weak_ptr<RoutineScheduler*> _scheduler;
+    uint64_t _id = 0;
+};
+
+// Resumes the world's waiting routines once per frame.
+class RoutineScheduler {
+public:
+    RoutineScheduler();
+    ~RoutineScheduler();
+
+    RoutineHandle Start(const Trackable& owner, Routine routine, float now);
+    void Stop(uint64_t id);
+    void StopAllOf(const Trackable* owner);
+    bool IsRunning(uint64_t id) const;
+    void Tick(float now);
+    size_t Count() const { return _entries.size(); }
+
+private:
+    struct Entry {
+        uint64_t Id;
+        const Trackable* OwnerPtr;
+        std::weak_ptr<Anchor> Owner;
+        Routine::Handle Handle;
+        bool Stopped = false;
+    };
+    // Resumes a routine (or its innermost child); true when it has finished.
+    bool Step(Routine::Handle h, float now, bool fresh);
+    static void DestroyChain(Routine::Handle h);
+    void Prune();
+
+    std::vector<Entry> _entries;
+    uint64_t _nextId = 1;
+    std::vector<uint64_t> _running;  // routines being resumed right now, innermost last
+    std::shared_ptr<RoutineScheduler*> _self;
+};
+
+}  // namespace engine
