@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace {
+
+struct Owner : engine::Component {};
+
+class RoutineTest : public ::testing::Test {
+protected:
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(1.0f / 60);
+    }
+    engine::World world;
+    Owner& owner = world.CreateObject("owner").AddComponent<Owner>();
+    std::vector<int> steps;
+};
+
+engine::Routine CountFrames(std::vector<int>& steps, int count) {
+    for (int i = 0; i < count; ++i) {
+        steps.push_back(i);
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine WaitThenMark(std::vector<int>& steps, float seconds) {
+    steps.push_back(0);
+    co_await engine::Seconds{seconds};
+    steps.push_back(1);
+}
+
+TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWaitThenOneStepAFrame) {
+    owner.StartRoutine(CountFrames(steps, 3));
+    EXPECT_EQ(steps, (std::vector<int>{0}));
+    Frames(1);
+    EXPECT_EQ(steps, (std::vector<int>{0, 1}));
+    Frames(5);
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(world.Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, SecondsWaitResumesInTheFirstFrameAtOrAfterTheTime) {
+    owner.StartRoutine(WaitThenMark(steps, 0.05f));  // three frames at 60 per second
+    Frames(2);
+    EXPECT_EQ(steps.size(), 1u);
+    Frames(1);
+    EXPECT_EQ(steps.size(), 2u);
+}
+
+TEST_F(RoutineTest, StoppedByHandleNeverResumes) {
+    auto handle = owner.StartRoutine(CountFrames(steps, 10));
+    EXPECT_TRUE(handle.IsRunning());
+    owner.StopRoutine(handle);
+    Frames(3);
+    EXPECT_EQ(steps, (std::vector<int>{0}));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RoutineTest, DiesWithItsComponentAndWhenItsObjectIsDeactivated) {
+    auto& other = world.CreateObject("other").AddComponent<Owner>();
+    std::vector<int> otherSteps;
+    owner.StartRoutine(CountFrames(steps, 10));
+    other.StartRoutine(CountFrames(otherSteps, 10));
+    world.Destroy(owner.GetObject());
+    other.GetObject().SetActive(false);
+    Frames(3);
+    EXPECT_EQ(steps.size(), 1u);
+    EXPECT_EQ(otherSteps.size(), 1u);
+}
+
+engine::Routine Child(std::vector<int>& steps) {
+    steps.push_back(10);
+    co_await engine::NextFrame{};
+    steps.push_back(11);
+}
+
+engine::Routine Parent(std::vector<int>& steps) {
+    steps.push_back(1);
+    co_await Child(steps);
+    steps.push_back(2);
+}
+
+TEST_F(RoutineTest, AwaitingAnotherRoutineResumesAfterItEnds) {
+    owner.StartRoutine(Parent(steps));
+    EXPECT_EQ(steps, (std::vector<int>{1, 10}));
+    Frames(1);
+    EXPECT_EQ(steps, (std::vector<int>{1, 10, 11, 2}));
+}
+
+TEST_F(RoutineTest, WaitUntilResumesWhenTheConditionHolds) {
+    bool ready = false;
+    auto routine = [](std::vector<int>& s, bool& flag) -> engine::Routine {
+        co_await engine::WaitUntil{[&flag] { return flag; }};
+        s.push_back(1);
+    };
+    owner.StartRoutine(routine(steps, ready));
+    Frames(3);
+    EXPECT_TRUE(steps.empty());
+    ready = true;
+    Frames(1);
+    EXPECT_EQ(steps, (std::vector<int>{1}));
+}
+
+TEST_F(RoutineTest, ARoutineMayDestroyItsOwnObject) {
+    auto routine = [](Owner& o, std::vector<int>& s) -> engine::Routine {
+        co_await engine::NextFrame{};
+        s.push_back(1);
+        o.GetWorld().Destroy(o.GetObject());
+        s.push_back(2);
+        co_await engine::NextFrame{};
+        s.push_back(3);
+    };
+    owner.StartRoutine(routine(owner, steps));
+    Frames(3);
+    EXPECT_EQ(steps, (std::vector<int>{1, 2}));
+}
+
+}  // namespace

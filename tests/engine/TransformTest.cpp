@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/core/World.h"
+
+namespace {
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected, float eps = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, eps);
+    EXPECT_NEAR(actual.y, expected.y, eps);
+    EXPECT_NEAR(actual.z, expected.z, eps);
+}
+
+struct EulerCase {
+    glm::vec3 Degrees;
+};
+
+class EulerRoundTrip : public ::testing::TestWithParam<EulerCase> {};
+
+TEST_P(EulerRoundTrip, ReadsBackTheSameRotationIn0To360) {
+    glm::vec3 in = GetParam().Degrees;
+    glm::vec3 out = engine::EulerFromQuat(engine::QuatFromEuler(in));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(out[i], 0.0f);
+        EXPECT_LT(out[i], 360.0f);
+    }
+    glm::quat a = engine::QuatFromEuler(in), b = engine::QuatFromEuler(out);
+    EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
+                         ::testing::Values(EulerCase{{0, 0, 0}}, EulerCase{{0, 180, 0}}, EulerCase{{-90, 0, 45}},
+                                           EulerCase{{30, 60, -20}}, EulerCase{{0, 180, -8}}, EulerCase{{90, 10, 0}},
+                                           EulerCase{{10, 370, 725}}));
+
+TEST(Transform, EulerAnglesApplyZThenXThenY) {
+    // z first: x axis turns to y; then y (about world y) leaves that y axis alone.
+    glm::quat q = engine::QuatFromEuler({0, 90, 90});
+    ExpectNear(q * glm::vec3(1, 0, 0), {0, 1, 0});
+    // x then y: forward tipped down by x, then turned about y.
+    glm::quat r = engine::QuatFromEuler({90, 90, 0});
+    ExpectNear(r * glm::vec3(0, 0, 1), {0, -1, 0});
+    ExpectNear(engine::EulerFromQuat(engine::QuatFromEuler({0, 180, 0})), {0, 180, 0});
+}
+
+TEST(Transform, ChildFollowsParentAndKeepsWorldPoseWhenReparented) {
+    engine::World world;
+    auto& parent = world.CreateObject("parent");
+    auto& child = world.CreateObject("child");
+    parent.GetTransform().SetPosition({10, 0, 0});
+    parent.GetTransform().SetLocalScale({2, 2, 2});
+    parent.GetTransform().SetEulerAngles({0, 0, 90});
+    child.GetTransform().SetPosition({1, 1, 1});
+    child.GetTransform().SetParent(&parent.GetTransform());
+    ExpectNear(child.GetTransform().Position(), {1, 1, 1});
+    ExpectNear(child.GetTransform().LossyScale(), {1, 1, 1});
+    parent.GetTransform().SetPosition({0, 0, 0});
+    ExpectNear(child.GetTransform().Position(), {-9, 1, 1});
+    child.GetTransform().SetPosition({5, 5, 5});
+    ExpectNear(child.GetTransform().Position(), {5, 5, 5});
+}
+
+}  // namespace
