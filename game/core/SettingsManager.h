@@ -1,0 +1,42 @@
+#pragma once
+
+namespace Core {
+
+// The player's three switches (sound effects, vibration, music) for the whole run: loaded from
+// the key-value store at start-up, written back after each toggle, announced on a channel.
+class SettingsManager {
+public:
+    static constexpr const char* IsSoundFXOnPref = "IsSoundOn";
+    static constexpr const char* IsVibrationOnPref = "IsVibrationOn";
+    static constexpr const char* IsMusicOnPref = "IsMusicOn";
+
+    // All three are on until something is loaded or set.
+    static bool IsSoundFXOn() { return _isSoundFXOn; }
+    static bool IsVibrationOn() { return _isVibrationOn; }
+    static bool IsMusicOn() { return _isMusicOn; }
+
+    static bool ConvertIntToBool(int boolInt) { return boolInt != 0; }
+    static int ConvertBoolToInt(bool intBool) { return intBool ? 1 : 0; }
+
+    // A stored switch is set (raising its channel); a missing one is written as it stands, silently.
+    static void LoadSettings();
+    // Writes all three switches as 1 or 0.
+    static void SaveSettings();
+
+    // Store the switch and raise its channel; nothing is written.
+    static void SetSoundFX(bool isOn);
+    static void SetVibration(bool isOn);
+    static void SetMusic(bool isOn);
+
+    // Flip the switch, then save all three.
+    static void ToggleSoundFX();
+    static void ToggleVibration();
+    static void ToggleMusic();
+
+private:
+    static inline bool _isSoundFXOn = true;
+    static inline bool _isVibrationOn = true;
+    static inline bool _isMusicOn = true;
+};
+
+}  // namespace Core
