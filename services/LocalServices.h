@@ -1,0 +1,53 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "services/ServiceProvider.h"
+
+namespace Services {
+
+// The service layer of this build, on the player's own device:
+// - A/B groups are drawn once per player (1 or 2, even odds) and kept in "services.json" in the
+//   given folder, so they stay the same across runs; an override forces one group and stores nothing.
+// - Analytics reports are appended as JSON lines to "analytics.jsonl" in the same folder.
+// - Rewarded advertisements are shown by the installed AdPresenter; every answer is delivered on
+//   a later frame; a request while one is showing answers false.
+class LocalServices : public ServiceProvider {
+public:
+    static constexpr const char* GroupsFileName = "services.json";
+    static constexpr const char* AnalyticsFileName = "analytics.jsonl";
+
+    explicit LocalServices(std::string dataDirectory);
+
+    // Every A/B test answers this group (the game's --ab-group); nothing is stored.
+    void SetGroupOverride(std::optional<int> group);
+    // Switches advertisements on or off; becoming available is announced on AdManager's channel.
+    void SetRewardedAdAvailable(bool available);
+
+    int GetGroupForABTest(const std::string& abTestName) override;
+    void LogEvent(const std::string& eventName, const Parameters& parameters) override;
+    void LogLevelStarted(const std::string& levelID, const Parameters& parameters) override;
+    void LogLevelSucceeded(const std::string& levelID, int seconds, const Parameters& parameters) override;
+    void LogLevelFailed(const std::string& levelID, int seconds, const Parameters& parameters) override;
+    bool IsRewardedAdAvailable() override;
+    void ShowRewardedAd(const std::string& source, std::function<void(bool)> rewarded) override;
+
+private:
+    void LoadGroups();
+    void SaveGroups() const;
+    void AppendReport(const std::string& kind, const std::string& nameKey, const std::string& name,
+                      std::optional<int> seconds, const Parameters& parameters) const;
+    void OnAdFinished();
+
+    std::string _directory;
+    std::optional<int> _groupOverride;
+    std::map<std::string, int> _groups;
+    bool _groupsLoaded = false;
+    bool _adAvailable = true;
+    // Shared with the presenter's answer, so an answer after this provider is gone stays safe.
+    std::shared_ptr<bool> _adShowing = std::make_shared<bool>(false);
+};
+
+}  // namespace Services
