@@ -22,7 +22,7 @@ public:
     void Stop();
     bool IsPlaying() const { return _playing; }
     // Seconds into the clip.
-    float Time() const { return _time; }
+    float Time() const { return static_cast<float>(_time); }
 
 protected:
     void OnDeactivate() override;
@@ -31,7 +31,7 @@ private:
     friend class AudioSystem;
 
     bool _playing = false;
-    float _time = 0.0f;
+    double _time = 0.0;  // double, so thousands of frame steps add up to the clip's length
     uint64_t _voice = 0;  // the backend's voice once started, 0 before
     float _playPitch = 1.0f;
     bool _playLoop = false;

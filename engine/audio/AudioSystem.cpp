@@ -1,0 +1,91 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : _backend(std::move(backend)) {}
+
+std::unique_ptr<AudioSystem> AudioSystem::WithDevice() {
+    std::string error;
+    if (auto device = SdlAudioBackend::Open(error)) return std::make_unique<AudioSystem>(std::move(device));
+    Log::Warning("No audio device (" + error + "): the game runs silently");
+    return Silent();
+}
+
+std::unique_ptr<AudioSystem> AudioSystem::Silent() { return std::make_unique<AudioSystem>(std::make_unique<SilentAudioBackend>()); }
+
+AudioSystem& AudioSystem::Of(World& world) {
+    if (auto* system = world.GetSystem<AudioSystem>()) return *system;
+    return world.AddSystem(Silent());
+}
+
+void AudioSystem::Begin(AudioSource& source) {
+    if (std::none_of(_playing.begin(), _playing.end(), [&](const Ref<AudioSource>& r) { return r.Get() == &source; }))
+        _playing.emplace_back(&source);
+}
+
+void AudioSystem::End(AudioSource& source) {
+    if (source._voice != 0) _backend->Stop(source._voice);
+}
+
+void AudioSystem::StartVoice(AudioSource& source) {
+    float pitch = source.Pitch;
+    if (!std::isfinite(pitch) || pitch < MinPitch || pitch > MaxPitch) {
+        float safe = std::isfinite(pitch) ? std::clamp(pitch, MinPitch, MaxPitch) : 1.0f;
+        Log::Warning("Audio source on \"" + source.GetObject().Name + "\": pitch " + std::to_string(pitch) + " plays as " +
+                     std::to_string(safe));
+        pitch = safe;
+    }
+    source._playPitch = pitch;
+    source._playLoop = source.Loop;
+    source._appliedVolume = std::clamp(source.Volume, 0.0f, 1.0f);
+    source._voice = _backend->Start(source.Clip, pitch, source._appliedVolume, source._playLoop);
+}
+
+void AudioSystem::Tick(World&, float deltaTime) {
+    for (size_t i = 0; i < _playing.size(); ++i) {
+        AudioSource* source = _playing[i].Get();
+        if (!source || !source->_playing) continue;
+        // A source asked to play this frame starts now, with the volume and pitch it was given
+        // since; its time runs from the next frame.
+        if (source->_voice == 0) {
+            StartVoice(*source);
+            continue;
+        }
+        float volume = std::clamp(source->Volume, 0.0f, 1.0f);
+        if (volume != source->_appliedVolume) {
+            source->_appliedVolume = volume;
+            _backend->SetVolume(source->_voice, volume);
+        }
+        double length = source->Clip ? static_cast<double>(source->Clip->Frames()) / source->Clip->SampleRate() : 0.0;
+        source->_time += static_cast<double>(deltaTime) * source->_playPitch;
+        if (source->_time < length) continue;
+        if (source->_playLoop && length > 0.0) source->_time = std::fmod(source->_time, length);
+        else if (!source->_playLoop) source->Stop();
+        else source->_time = 0.0;
+    }
+    std::erase_if(_playing, [](const Ref<AudioSource>& r) { return !r || !r->_playing; });
+    _backend->Update();
+}
+
+bool AudioSystem::IsBusy() const {
+    return std::any_of(_playing.begin(), _playing.end(), [](const Ref<AudioSource>& r) {
+        const AudioSource* s = r.Get();
+        return s && s->_playing && (s->_voice == 0 || !s->_playLoop);
+    });
+}
+
+size_t AudioSystem::PlayingCount() const {
+    return std::count_if(_playing.begin(), _playing.end(), [](const Ref<AudioSource>& r) { return r && r->_playing; });
+}
+
+}  // namespace engine

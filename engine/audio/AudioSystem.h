@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+
+namespace engine {
+
+class AudioSource;
+class World;
+
+// Starts what was asked to play this frame, keeps every playing source's time on the world's
+// clock and ends sources whose clip has run out. Busy only while a clip that ends is playing:
+// looping music alone lets an idle window sleep.
+class AudioSystem : public System {
+public:
+    static constexpr float MinPitch = 0.05f;
+    static constexpr float MaxPitch = 4.0f;
+
+    explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
+
+    // Sound through the audio device, or silence with one log line when there is none.
+    static std::unique_ptr<AudioSystem> WithDevice();
+    static std::unique_ptr<AudioSystem> Silent();
+    // The world's audio system; a silent one is added when the world has none yet.
+    static AudioSystem& Of(World& world);
+
+    FramePhase Phase() const override { return FramePhase::Late; }
+    void Tick(World& world, float deltaTime) override;
+    bool IsBusy() const override;
+
+    AudioBackend& Backend() { return *_backend; }
+    size_t PlayingCount() const;
+
+private:
+    friend class AudioSource;
+    void Begin(AudioSource& source);
+    void End(AudioSource& source);
+    void StartVoice(AudioSource& source);
+
+    std::unique_ptr<AudioBackend> _backend;
+    std::vector<Ref<AudioSource>> _playing;
+};
+
+}  // namespace engine

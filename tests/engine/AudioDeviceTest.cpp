@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/AudioTestSupport.h"
+
+namespace {
+
+// Points SDL at one audio driver for the life of the test.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) _old = old;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver() {
+        if (_old.empty()) unsetenv("SDL_AUDIODRIVER");
+        else setenv("SDL_AUDIODRIVER", _old.c_str(), 1);
+    }
+
+private:
+    std::string _old;
+};
+
+TEST(AudioDeviceTest, MixerPlaysClipsAtSeveralPitchesAndLetsGoOfThem) {
+    AudioDriver driver("dummy");
+    engine::World world;
+    auto& system = world.AddSystem(engine::AudioSystem::WithDevice());
+    ASSERT_TRUE(system.Backend().IsAudible());
+
+    auto& music = world.CreateObject("music").AddComponent<engine::AudioSource>();
+    music.Clip = audiotest::ToneClip(0.5f, 44100, "music");
+    music.Loop = true;
+    music.Play();
+    for (float pitch : {1.0f, 1.1f, 1.5f, 0.7f}) {
+        auto& effect = world.CreateObject("effect").AddComponent<engine::AudioSource>();
+        effect.Clip = audiotest::ToneClip(0.05f, 22050, "blip");
+        effect.Pitch = pitch;
+        effect.Play();
+        world.Destroy(effect.GetObject(), 0.05f);
+    }
+    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(system.PlayingCount(), 1u);
+    music.Stop();
+    world.Step(1.0f / 60);
+}
+
+TEST(AudioDeviceTest, WithoutADeviceTheGameRunsSilentlyWithOneLogLine) {
+    AudioDriver driver("no-such-driver");
+    audiotest::LogCapture log;
+    engine::World world;
+    auto& system = world.AddSystem(engine::AudioSystem::WithDevice());
+    EXPECT_FALSE(system.Backend().IsAudible());
+    EXPECT_EQ(log.Count("No audio device"), 1);
+    EXPECT_EQ(log.Lines.size(), 1u);
+
+    auto& source = world.CreateObject("effect").AddComponent<engine::AudioSource>();
+    source.Clip = audiotest::ToneClip(0.1f);
+    source.Play();
+    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+}  // namespace
