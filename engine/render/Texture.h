@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,14 +14,33 @@ namespace engine {
 // Headless runs that draw nothing never upload.
 class Texture {
 public:
-    explicit Texture(Image image, std::string name = {}) : Name(std::move(name)), _image(std::move(image)) {}
+    explicit Texture(Image image, std::string name = {})
+        : Name(std::move(name)), _width(image.Width()), _height(image.Height()), _image(std::move(image)) {}
+    // Pixels drawn on first use: `draw` runs once, when someone first asks for Pixels(), and
+    // should make a picture of the given size.
+    Texture(int width, int height, std::function<Image()> draw, std::string name = {})
+        : Name(std::move(name)), _width(width), _height(height), _draw(std::move(draw)) {}
 
     std::string Name;
-    int Width() const { return _image.Width(); }
-    int Height() const { return _image.Height(); }
-    const Image& Pixels() const { return _image; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    const Image& Pixels() const {
+        if (_draw) {
+            auto draw = std::move(_draw);
+            _draw = nullptr;
+            _image = draw();
+            _width = _image.Width();
+            _height = _image.Height();
+        }
+        return _image;
+    }
+    // True once the pixels exist (always, unless they are drawn on first use and nobody asked yet).
+    bool IsDrawn() const { return !_draw; }
     // Replaces the pixels; the renderer uploads them again.
     void SetPixels(Image image) {
+        _draw = nullptr;
+        _width = image.Width();
+        _height = image.Height();
         _image = std::move(image);
         ++_version;
     }
@@ -31,7 +51,10 @@ public:
     uint64_t BackendVersion = 0;
 
 private:
-    Image _image;
+    mutable int _width = 0;
+    mutable int _height = 0;
+    mutable Image _image;
+    mutable std::function<Image()> _draw;
     uint64_t _version = 1;
 };
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,0 +1,650 @@
+#include "engine/render/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr float Tolerance = 0.2f;  // how far a flattened curve may stray from the true one, in pixels
+constexpr float Pi = std::numbers::pi_v<float>;
+
+int ArcSegments(float radius, float sweep) {
+    if (radius <= Tolerance) return 1;
+    float step = 2.0f * std::acos(1.0f - Tolerance / radius);
+    return std::clamp(static_cast<int>(std::ceil(std::abs(sweep) / step)), 1, 1024);
+}
+
+float SignedArea(const Raster::Path::Contour& points) {
+    float area = 0;
+    for (size_t i = 0, n = points.size(); i < n; ++i) {
+        const glm::vec2& a = points[i];
+        const glm::vec2& b = points[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return 0.5f * area;
+}
+
+// Adds one edge to the signed-area accumulation: every cell gets the area of its row band that
+// lies right of the edge (signed by the edge's direction); a running sum along a row then gives
+// the winding-weighted area of each pixel.
+void AccumulateEdge(float* acc, int stride, int rows, glm::vec2 p0, glm::vec2 p1) {
+    if (p0.y == p1.y) return;
+    float dir = 1.0f;
+    if (p0.y > p1.y) {
+        std::swap(p0, p1);
+        dir = -1.0f;
+    }
+    const float maxX = static_cast<float>(stride - 2);
+    const float dxdy = (p1.x - p0.x) / (p1.y - p0.y);
+    const int yStart = std::max(0, static_cast<int>(std::floor(p0.y)));
+    const int yEnd = std::min(rows, static_cast<int>(std::ceil(p1.y)));
+    float x = p0.x + dxdy * (std::max(p0.y, static_cast<float>(yStart)) - p0.y);
+    for (int y = yStart; y < yEnd; ++y) {
+        const float top = std::max(static_cast<float>(y), p0.y);
+        const float bottom = std::min(static_cast<float>(y + 1), p1.y);
+        const float dy = bottom - top;
+        if (dy <= 0) continue;
+        const float xNext = std::clamp(x + dxdy * dy, 0.0f, maxX);
+        const float d = dy * dir;
+        float* row = acc + static_cast<size_t>(y) * stride;
+        const float xa = std::clamp(std::min(x, xNext), 0.0f, maxX);
+        const float xb = std::clamp(std::max(x, xNext), 0.0f, maxX);
+        const int ia = static_cast<int>(std::floor(xa));
+        const int ib = static_cast<int>(std::ceil(xb));
+        if (ib <= ia + 1) {
+            const float mean = 0.5f * (xa + xb) - static_cast<float>(ia);
+            row[ia] += d * (1.0f - mean);
+            row[ia + 1] += d * mean;
+        } else {
+            const float s = 1.0f / (xb - xa);
+            const float fa = xa - static_cast<float>(ia);
+            const float first = 0.5f * s * (1.0f - fa) * (1.0f - fa);
+            const float fb = xb - static_cast<float>(ib) + 1.0f;
+            const float last = 0.5f * s * fb * fb;
+            row[ia] += d * first;
+            if (ib == ia + 2) {
+                row[ia + 1] += d * (1.0f - first - last);
+            } else {
+                const float second = s * (1.5f - fa);
+                row[ia + 1] += d * (second - first);
+                for (int i = ia + 2; i < ib - 1; ++i) row[i] += d * s;
+                const float beforeLast = second + static_cast<float>(ib - ia - 3) * s;
+                row[ib - 1] += d * (1.0f - beforeLast - last);
+            }
+            row[ib] += d * last;
+        }
+        x = xNext;
+    }
+}
+
+// Parts of an edge left of the region fold onto its left side (they still cover every pixel to
+// their right); parts right of it cover nothing inside and are dropped.
+void AddEdge(float* acc, int stride, int rows, glm::vec2 p0, glm::vec2 p1) {
+    const float right = static_cast<float>(stride - 2);
+    if (p0.x >= right && p1.x >= right) return;
+    if (p0.x <= 0 && p1.x <= 0) {
+        AccumulateEdge(acc, stride, rows, {0, p0.y}, {0, p1.y});
+        return;
+    }
+    for (float side : {0.0f, right}) {
+        if ((p0.x < side) != (p1.x < side) && p0.x != side && p1.x != side) {
+            float t = (side - p0.x) / (p1.x - p0.x);
+            glm::vec2 middle{side, p0.y + (p1.y - p0.y) * t};
+            AddEdge(acc, stride, rows, p0, middle);
+            AddEdge(acc, stride, rows, middle, p1);
+            return;
+        }
+    }
+    AccumulateEdge(acc, stride, rows, p0, p1);
+}
+
+struct Rgba {
+    float R, G, B, A;  // colour 0..255 straight, alpha 0..1
+};
+
+Rgba ToRgba(Color32 c) { return {float(c.R), float(c.G), float(c.B), float(c.A) / 255.0f}; }
+
+Rgba Lerp(const Rgba& a, const Rgba& b, float t) {
+    // Through premultiplied colour, so a fade to transparent keeps its hue.
+    float alpha = a.A + (b.A - a.A) * t;
+    if (alpha <= 0) return {0, 0, 0, 0};
+    auto channel = [&](float ca, float cb) { return (ca * a.A + (cb * b.A - ca * a.A) * t) / alpha; };
+    return {channel(a.R, b.R), channel(a.G, b.G), channel(a.B, b.B), alpha};
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); }
+
+void Over(Color32& dst, const Rgba& src, float weight) {
+    const float sa = src.A * weight;
+    if (sa <= 0) return;
+    if (sa >= 1.0f) {
+        dst = {ToByte(src.R), ToByte(src.G), ToByte(src.B), 255};
+        return;
+    }
+    const float da = float(dst.A) / 255.0f;
+    const float keep = da * (1.0f - sa);
+    const float outA = sa + keep;
+    const float inv = 1.0f / outA;
+    dst.R = ToByte((src.R * sa + float(dst.R) * keep) * inv);
+    dst.G = ToByte((src.G * sa + float(dst.G) * keep) * inv);
+    dst.B = ToByte((src.B * sa + float(dst.B) * keep) * inv);
+    dst.A = ToByte(outA * 255.0f);
+}
+
+// Box blur along one axis with zeros beyond the ends.
+void BoxPass(std::vector<float>& values, int width, int height, int radius, bool alongRows) {
+    const int length = alongRows ? width : height;
+    const int lines = alongRows ? height : width;
+    const size_t step = alongRows ? 1 : static_cast<size_t>(width);
+    const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+    std::vector<float> line(static_cast<size_t>(length));
+    for (int l = 0; l < lines; ++l) {
+        float* base = values.data() + (alongRows ? static_cast<size_t>(l) * width : static_cast<size_t>(l));
+        for (int i = 0; i < length; ++i) line[i] = base[i * step];
+        float sum = 0;
+        for (int i = 0; i < std::min(radius, length); ++i) sum += line[i];
+        for (int i = 0; i < length; ++i) {
+            if (i + radius < length) sum += line[i + radius];
+            if (i - radius - 1 >= 0) sum -= line[i - radius - 1];
+            base[i * step] = sum * scale;
+        }
+    }
+}
+
+int BlurRadius(float softness) { return std::max(0, static_cast<int>(std::lround(softness * 0.8f))); }
+
+}  // namespace
+
+// ---- Path ----
+
+Raster::Path::Contour& Raster::Path::Current() {
+    if (!_open) {
+        _contours.emplace_back();
+        _open = true;
+    }
+    return _contours.back();
+}
+
+Raster::Path& Raster::Path::MoveTo(glm::vec2 point) {
+    _open = false;
+    Current().push_back(point);
+    return *this;
+}
+
+Raster::Path& Raster::Path::LineTo(glm::vec2 point) {
+    Current().push_back(point);
+    return *this;
+}
+
+Raster::Path& Raster::Path::QuadTo(glm::vec2 control, glm::vec2 end) {
+    Contour& c = Current();
+    glm::vec2 start = c.empty() ? control : c.back();
+    float bend = glm::length(start - 2.0f * control + end);
+    int steps = std::clamp(static_cast<int>(std::ceil(std::sqrt(bend / (8.0f * Tolerance)))), 1, 100);
+    for (int i = 1; i <= steps; ++i) {
+        float t = float(i) / float(steps), u = 1 - t;
+        c.push_back(u * u * start + 2 * u * t * control + t * t * end);
+    }
+    return *this;
+}
+
+Raster::Path& Raster::Path::CubicTo(glm::vec2 control1, glm::vec2 control2, glm::vec2 end) {
+    Contour& c = Current();
+    glm::vec2 start = c.empty() ? control1 : c.back();
+    float bend = std::max(glm::length(start - 2.0f * control1 + control2),
+                          glm::length(control1 - 2.0f * control2 + end));
+    int steps = std::clamp(static_cast<int>(std::ceil(std::sqrt(3.0f * bend / (4.0f * Tolerance)))), 1, 100);
+    for (int i = 1; i <= steps; ++i) {
+        float t = float(i) / float(steps), u = 1 - t;
+        c.push_back(u * u * u * start + 3 * u * u * t * control1 + 3 * u * t * t * control2 + t * t * t * end);
+    }
+    return *this;
+}
+
+Raster::Path& Raster::Path::ArcTo(glm::vec2 centre, float radius, float fromAngle, float toAngle) {
+    Contour& c = Current();
+    int steps = ArcSegments(radius, toAngle - fromAngle);
+    for (int i = 0; i <= steps; ++i) {
+        float a = fromAngle + (toAngle - fromAngle) * float(i) / float(steps);
+        c.push_back(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return *this;
+}
+
+Raster::Path& Raster::Path::Close() {
+    _open = false;
+    return *this;
+}
+
+Raster::Path& Raster::Path::AddContour(Contour points, bool hole) {
+    if (points.size() < 3) return *this;
+    if ((SignedArea(points) < 0) != hole) std::reverse(points.begin(), points.end());
+    _contours.push_back(std::move(points));
+    _open = false;
+    return *this;
+}
+
+Raster::Path& Raster::Path::Add(const Path& other) {
+    _contours.insert(_contours.end(), other._contours.begin(), other._contours.end());
+    _open = false;
+    return *this;
+}
+
+Raster::Path& Raster::Path::Cut(const Path& other) {
+    for (const Contour& c : other._contours) AddContour(c, true);
+    return *this;
+}
+
+Raster::Path& Raster::Path::Translate(glm::vec2 offset) {
+    for (Contour& c : _contours)
+        for (glm::vec2& p : c) p += offset;
+    return *this;
+}
+
+Raster::Path& Raster::Path::Rotate(float radians, glm::vec2 pivot) {
+    const float cs = std::cos(radians), sn = std::sin(radians);
+    for (Contour& c : _contours)
+        for (glm::vec2& p : c) {
+            glm::vec2 d = p - pivot;
+            p = pivot + glm::vec2(cs * d.x - sn * d.y, sn * d.x + cs * d.y);
+        }
+    return *this;
+}
+
+Raster::Path& Raster::Path::Scale(glm::vec2 factor, glm::vec2 pivot) {
+    for (Contour& c : _contours) {
+        for (glm::vec2& p : c) p = pivot + (p - pivot) * factor;
+        // A mirror turns every contour round; turn it back so holes stay holes.
+        if (factor.x * factor.y < 0) std::reverse(c.begin(), c.end());
+    }
+    return *this;
+}
+
+glm::vec4 Raster::Path::Bounds() const {
+    bool any = false;
+    glm::vec4 b{0, 0, 0, 0};
+    for (const Contour& c : _contours)
+        for (const glm::vec2& p : c) {
+            if (!any) {
+                b = {p.x, p.y, p.x, p.y};
+                any = true;
+            }
+            b = {std::min(b.x, p.x), std::min(b.y, p.y), std::max(b.z, p.x), std::max(b.w, p.y)};
+        }
+    return b;
+}
+
+Raster::Path Raster::Path::Rect(glm::vec2 min, glm::vec2 size) {
+    return Polygon({min, {min.x + size.x, min.y}, min + size, {min.x, min.y + size.y}});
+}
+
+Raster::Path Raster::Path::RoundedRect(glm::vec2 min, glm::vec2 size, float radius) {
+    radius = std::clamp(radius, 0.0f, 0.5f * std::min(size.x, size.y));
+    if (radius <= 0) return Rect(min, size);
+    const glm::vec2 max = min + size;
+    Path arcs;
+    arcs.ArcTo({max.x - radius, min.y + radius}, radius, -0.5f * Pi, 0);
+    arcs.ArcTo({max.x - radius, max.y - radius}, radius, 0, 0.5f * Pi);
+    arcs.ArcTo({min.x + radius, max.y - radius}, radius, 0.5f * Pi, Pi);
+    arcs.ArcTo({min.x + radius, min.y + radius}, radius, Pi, 1.5f * Pi);
+    Path path;
+    path.AddContour(std::move(arcs._contours.front()));
+    return path;
+}
+
+Raster::Path Raster::Path::RoundedFrame(glm::vec2 min, glm::vec2 size, float radius, float width) {
+    Path frame = RoundedRect(min, size, radius);
+    glm::vec2 inner = size - glm::vec2(2 * width);
+    if (inner.x > 0 && inner.y > 0) frame.Cut(RoundedRect(min + glm::vec2(width), inner, radius - width));
+    return frame;
+}
+
+Raster::Path Raster::Path::Circle(glm::vec2 centre, float radius) { return Ellipse(centre, {radius, radius}); }
+
+Raster::Path Raster::Path::Ellipse(glm::vec2 centre, glm::vec2 radii) {
+    int steps = std::max(8, ArcSegments(std::max(radii.x, radii.y), 2 * Pi));
+    Contour points;
+    points.reserve(static_cast<size_t>(steps));
+    for (int i = 0; i < steps; ++i) {
+        float a = 2 * Pi * float(i) / float(steps);
+        points.push_back(centre + radii * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return Polygon(std::move(points));
+}
+
+Raster::Path Raster::Path::Ring(glm::vec2 centre, float outerRadius, float innerRadius) {
+    Path ring = Circle(centre, outerRadius);
+    if (innerRadius > 0) ring.Cut(Circle(centre, innerRadius));
+    return ring;
+}
+
+Raster::Path Raster::Path::Polygon(Contour points) {
+    Path path;
+    path.AddContour(std::move(points));
+    return path;
+}
+
+Raster::Path Raster::Path::RegularPolygon(glm::vec2 centre, float radius, int corners, float rotation) {
+    Contour points;
+    for (int i = 0; i < corners; ++i) {
+        float a = rotation + 2 * Pi * float(i) / float(corners);
+        points.push_back(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return Polygon(std::move(points));
+}
+
+Raster::Path Raster::Path::Star(glm::vec2 centre, float outerRadius, float innerRadius, int points, float rotation) {
+    Contour corners;
+    for (int i = 0; i < 2 * points; ++i) {
+        float a = rotation + Pi * float(i) / float(points);
+        float r = (i % 2 == 0) ? outerRadius : innerRadius;
+        corners.push_back(centre + r * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return Polygon(std::move(corners));
+}
+
+Raster::Path Raster::Path::Line(glm::vec2 from, glm::vec2 to, float width) {
+    const float half = 0.5f * width;
+    glm::vec2 d = to - from;
+    if (glm::dot(d, d) < 1e-8f) return Circle(from, half);
+    const float angle = std::atan2(d.y, d.x);
+    Path arcs;
+    arcs.ArcTo(to, half, angle - 0.5f * Pi, angle + 0.5f * Pi);
+    arcs.ArcTo(from, half, angle + 0.5f * Pi, angle + 1.5f * Pi);
+    Path path;
+    path.AddContour(std::move(arcs._contours.front()));
+    return path;
+}
+
+Raster::Path Raster::Path::Polyline(const Contour& points, float width, bool closed) {
+    Path path;
+    if (points.size() == 1) return Circle(points.front(), 0.5f * width);
+    for (size_t i = 0; i + 1 < points.size(); ++i) path.Add(Line(points[i], points[i + 1], width));
+    if (closed && points.size() > 2) path.Add(Line(points.back(), points.front(), width));
+    return path;
+}
+
+// ---- Paint ----
+
+Raster::Paint Raster::Paint::Solid(Color32 colour, float opacity) {
+    Paint p;
+    p.From = p.To = colour;
+    p.Opacity = opacity;
+    return p;
+}
+
+Raster::Paint Raster::Paint::Linear(glm::vec2 start, Color32 from, glm::vec2 end, Color32 to) {
+    Paint p;
+    p.Type = Kind::Linear;
+    p.Start = start;
+    p.End = end;
+    p.From = from;
+    p.To = to;
+    return p;
+}
+
+Raster::Paint Raster::Paint::Radial(glm::vec2 centre, float radius, Color32 inner, Color32 outer) {
+    Paint p;
+    p.Type = Kind::Radial;
+    p.Start = centre;
+    p.Radius = radius;
+    p.From = inner;
+    p.To = outer;
+    return p;
+}
+
+Raster::Paint Raster::Paint::WithOpacity(float opacity) const {
+    Paint p = *this;
+    p.Opacity = opacity;
+    return p;
+}
+
+// ---- Raster ----
+
+struct Raster::Coverage {
+    int X = 0, Y = 0, W = 0, H = 0;
+    std::vector<float> Values;  // W * H weights 0..1, rows from the top
+    bool Empty() const { return W <= 0 || H <= 0; }
+};
+
+Raster::Raster(Image& target) : _target(target) {}
+
+Raster::Coverage Raster::Rasterize(const Path& path, glm::vec2 offset, int margin) {
+    Coverage cov;
+    if (path.Empty() || _target.Empty()) return cov;
+    glm::vec4 b = path.Bounds() + glm::vec4(offset, offset);
+    const int x0 = std::max(static_cast<int>(std::floor(b.x)) - margin - 1, -margin);
+    const int y0 = std::max(static_cast<int>(std::floor(b.y)) - margin - 1, -margin);
+    const int x1 = std::min(static_cast<int>(std::ceil(b.z)) + margin + 1, _target.Width() + margin);
+    const int y1 = std::min(static_cast<int>(std::ceil(b.w)) + margin + 1, _target.Height() + margin);
+    if (x1 <= x0 || y1 <= y0) return cov;
+    cov.X = x0;
+    cov.Y = y0;
+    cov.W = x1 - x0;
+    cov.H = y1 - y0;
+    const int stride = cov.W + 2;
+    std::vector<float> acc(static_cast<size_t>(stride) * cov.H, 0.0f);
+    const glm::vec2 shift = offset - glm::vec2(float(x0), float(y0));
+    for (const Path::Contour& c : path.Contours()) {
+        for (size_t i = 0, n = c.size(); n >= 2 && i < n; ++i)
+            AddEdge(acc.data(), stride, cov.H, c[i] + shift, c[(i + 1) % n] + shift);
+    }
+    cov.Values.resize(static_cast<size_t>(cov.W) * cov.H);
+    for (int y = 0; y < cov.H; ++y) {
+        const float* row = acc.data() + static_cast<size_t>(y) * stride;
+        float* out = cov.Values.data() + static_cast<size_t>(y) * cov.W;
+        float sum = 0;
+        for (int x = 0; x < cov.W; ++x) {
+            sum += row[x];
+            out[x] = std::min(1.0f, std::abs(sum));
+        }
+    }
+    return cov;
+}
+
+Raster::Coverage Raster::FromAlpha(const Image& picture, glm::vec2 min, glm::vec2 size, bool turned, int margin) {
+    Coverage cov;
+    if (picture.Empty() || size.x <= 0 || size.y <= 0 || _target.Empty()) return cov;
+    const int x0 = std::max(static_cast<int>(std::floor(min.x)) - margin - 1, -margin);
+    const int y0 = std::max(static_cast<int>(std::floor(min.y)) - margin - 1, -margin);
+    const int x1 = std::min(static_cast<int>(std::ceil(min.x + size.x)) + margin + 1, _target.Width() + margin);
+    const int y1 = std::min(static_cast<int>(std::ceil(min.y + size.y)) + margin + 1, _target.Height() + margin);
+    if (x1 <= x0 || y1 <= y0) return cov;
+    cov = {x0, y0, x1 - x0, y1 - y0, {}};
+    cov.Values.assign(static_cast<size_t>(cov.W) * cov.H, 0.0f);
+    const int pw = picture.Width(), ph = picture.Height();
+    auto alpha = [&](int x, int y) {
+        return (x < 0 || y < 0 || x >= pw || y >= ph) ? 0.0f : float(picture.At(x, y).A) / 255.0f;
+    };
+    for (int y = 0; y < cov.H; ++y) {
+        float fy = (float(y0 + y) + 0.5f - min.y) / size.y;
+        if (turned) fy = 1 - fy;
+        const float v = fy * float(ph) - 0.5f;
+        const int vy = static_cast<int>(std::floor(v));
+        const float ty = v - float(vy);
+        if (vy < -1 || vy >= ph) continue;
+        for (int x = 0; x < cov.W; ++x) {
+            float fx = (float(x0 + x) + 0.5f - min.x) / size.x;
+            if (turned) fx = 1 - fx;
+            const float u = fx * float(pw) - 0.5f;
+            const int ux = static_cast<int>(std::floor(u));
+            if (ux < -1 || ux >= pw) continue;
+            const float tx = u - float(ux);
+            const float top = alpha(ux, vy) * (1 - tx) + alpha(ux + 1, vy) * tx;
+            const float bottom = alpha(ux, vy + 1) * (1 - tx) + alpha(ux + 1, vy + 1) * tx;
+            cov.Values[static_cast<size_t>(y) * cov.W + x] = top * (1 - ty) + bottom * ty;
+        }
+    }
+    return cov;
+}
+
+void Raster::Composite(const Coverage& cov, const Paint& paint) {
+    if (cov.Empty() || paint.Opacity <= 0) return;
+    const int xs = std::max(cov.X, 0), xe = std::min(cov.X + cov.W, _target.Width());
+    const int ys = std::max(cov.Y, 0), ye = std::min(cov.Y + cov.H, _target.Height());
+    const Rgba from = ToRgba(paint.From), to = ToRgba(paint.To);
+    const glm::vec2 axis = paint.End - paint.Start;
+    const float axisLength2 = glm::dot(axis, axis);
+    const bool solid = paint.Type == Paint::Kind::Solid ||
+                       (paint.Type == Paint::Kind::Linear && axisLength2 <= 0) ||
+                       (paint.Type == Paint::Kind::Radial && paint.Radius <= 0);
+    for (int y = ys; y < ye; ++y) {
+        const float* row = cov.Values.data() + static_cast<size_t>(y - cov.Y) * cov.W - cov.X;
+        const float* clip = _clip.empty() ? nullptr : _clip.data() + static_cast<size_t>(y) * _target.Width();
+        for (int x = xs; x < xe; ++x) {
+            float weight = row[x] * paint.Opacity;
+            if (clip) weight *= clip[x];
+            if (weight <= 0.0f) continue;
+            if (solid) {
+                Over(_target.At(x, y), from, weight);
+                continue;
+            }
+            const glm::vec2 p{float(x) + 0.5f, float(y) + 0.5f};
+            float t = paint.Type == Paint::Kind::Linear ? glm::dot(p - paint.Start, axis) / axisLength2
+                                                        : glm::length(p - paint.Start) / paint.Radius;
+            Over(_target.At(x, y), Lerp(from, to, std::clamp(t, 0.0f, 1.0f)), weight);
+        }
+    }
+}
+
+void Raster::Fill(const Path& path, const Paint& paint) { Composite(Rasterize(path, {0, 0}, 0), paint); }
+
+void Raster::Shadow(const Path& path, glm::vec2 offset, float softness, Color32 colour) {
+    const int radius = BlurRadius(softness);
+    Coverage cov = Rasterize(path, offset, 2 * radius);
+    if (radius > 0 && !cov.Empty())
+        for (int pass = 0; pass < 2; ++pass) {
+            BoxPass(cov.Values, cov.W, cov.H, radius, true);
+            BoxPass(cov.Values, cov.W, cov.H, radius, false);
+        }
+    Composite(cov, Paint::Solid(colour));
+}
+
+void Raster::Blit(const Image& picture, glm::vec2 min, glm::vec2 size, Color32 tint, bool turned) {
+    if (picture.Empty() || size.x <= 0 || size.y <= 0) return;
+    const int xs = std::max(static_cast<int>(std::floor(min.x)), 0);
+    const int ys = std::max(static_cast<int>(std::floor(min.y)), 0);
+    const int xe = std::min(static_cast<int>(std::ceil(min.x + size.x)), _target.Width());
+    const int ye = std::min(static_cast<int>(std::ceil(min.y + size.y)), _target.Height());
+    const int pw = picture.Width(), ph = picture.Height();
+    const Rgba tintColour = ToRgba(tint);
+    // Samples premultiplied, so transparent neighbours do not darken the edges.
+    auto texel = [&](int x, int y) -> Rgba {
+        if (x < 0 || y < 0 || x >= pw || y >= ph) return {0, 0, 0, 0};
+        const Color32& c = picture.At(x, y);
+        const float a = float(c.A) / 255.0f;
+        return {float(c.R) * a, float(c.G) * a, float(c.B) * a, a};
+    };
+    for (int y = ys; y < ye; ++y) {
+        float fy = (float(y) + 0.5f - min.y) / size.y;
+        if (turned) fy = 1 - fy;
+        const float v = fy * float(ph) - 0.5f;
+        const int vy = static_cast<int>(std::floor(v));
+        const float ty = v - float(vy);
+        const float* clip = _clip.empty() ? nullptr : _clip.data() + static_cast<size_t>(y) * _target.Width();
+        for (int x = xs; x < xe; ++x) {
+            float fx = (float(x) + 0.5f - min.x) / size.x;
+            if (turned) fx = 1 - fx;
+            const float u = fx * float(pw) - 0.5f;
+            const int ux = static_cast<int>(std::floor(u));
+            const float tx = u - float(ux);
+            const Rgba a = texel(ux, vy), b = texel(ux + 1, vy), c = texel(ux, vy + 1), d = texel(ux + 1, vy + 1);
+            auto mix = [&](float pa, float pb, float pc, float pd) {
+                return (pa * (1 - tx) + pb * tx) * (1 - ty) + (pc * (1 - tx) + pd * tx) * ty;
+            };
+            const float alpha = mix(a.A, b.A, c.A, d.A);
+            if (alpha <= 0) continue;
+            const Rgba colour{mix(a.R, b.R, c.R, d.R) / alpha * tintColour.R / 255.0f,
+                              mix(a.G, b.G, c.G, d.G) / alpha * tintColour.G / 255.0f,
+                              mix(a.B, b.B, c.B, d.B) / alpha * tintColour.B / 255.0f, alpha * tintColour.A};
+            Over(_target.At(x, y), colour, clip ? clip[x] : 1.0f);
+        }
+    }
+}
+
+glm::vec4 Raster::Text(const std::string& text, glm::vec2 centre, const TextStyle& style) {
+    return Glyphs(Font::Render(text, style.PixelHeight, style.Face), centre, style);
+}
+
+glm::vec4 Raster::Glyphs(const Image& glyphs, glm::vec2 centre, const TextStyle& style) {
+    if (glyphs.Empty()) return {0, 0, 0, 0};
+    int left = glyphs.Width(), top = glyphs.Height(), right = -1, bottom = -1;
+    for (int y = 0; y < glyphs.Height(); ++y)
+        for (int x = 0; x < glyphs.Width(); ++x)
+            if (glyphs.At(x, y).A > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {0, 0, 0, 0};
+    const glm::vec2 ink{float(right + 1 - left), float(bottom + 1 - top)};
+    float scale = 1.0f;
+    if (style.MaxWidth > 0 && ink.x > style.MaxWidth) scale = style.MaxWidth / ink.x;
+    if (style.MaxHeight > 0 && ink.y * scale > style.MaxHeight) scale = style.MaxHeight / ink.y;
+    glm::vec2 inkCentre{0.5f * float(left + right + 1), 0.5f * float(top + bottom + 1)};
+    if (style.Turned) inkCentre = glm::vec2(glyphs.Width(), glyphs.Height()) - inkCentre;
+    const glm::vec2 size = glm::vec2(glyphs.Width(), glyphs.Height()) * scale;
+    const glm::vec2 min = centre - inkCentre * scale;
+
+    const int outline = static_cast<int>(std::ceil(style.OutlineWidth));
+    const int blur = BlurRadius(style.ShadowSoftness);
+    Coverage shape = FromAlpha(glyphs, min, size, style.Turned, outline + 2 * blur + 1);
+    if (shape.Empty()) return {0, 0, 0, 0};
+
+    // The outline is the glyphs stamped around a circle (and half way in), keeping the strongest.
+    Coverage thick = shape;
+    if (style.OutlineWidth > 0) {
+        std::vector<glm::ivec2> stamps;
+        for (float r : {style.OutlineWidth, 0.5f * style.OutlineWidth}) {
+            const int count = std::max(8, static_cast<int>(std::ceil(2 * Pi * r / 1.5f)));
+            for (int i = 0; i < count; ++i) {
+                const float a = 2 * Pi * float(i) / float(count);
+                glm::ivec2 s{static_cast<int>(std::lround(r * std::cos(a))), static_cast<int>(std::lround(r * std::sin(a)))};
+                if (std::find(stamps.begin(), stamps.end(), s) == stamps.end()) stamps.push_back(s);
+            }
+        }
+        for (const glm::ivec2& s : stamps)
+            for (int y = std::max(0, -s.y); y < std::min(shape.H, shape.H - s.y); ++y) {
+                const float* src = shape.Values.data() + static_cast<size_t>(y + s.y) * shape.W;
+                float* dst = thick.Values.data() + static_cast<size_t>(y) * shape.W;
+                for (int x = std::max(0, -s.x); x < std::min(shape.W, shape.W - s.x); ++x)
+                    dst[x] = std::max(dst[x], src[x + s.x]);
+            }
+    }
+    if (style.ShadowColour.A > 0) {
+        Coverage shadow = thick;
+        shadow.X += static_cast<int>(std::lround(style.ShadowOffset.x));
+        shadow.Y += static_cast<int>(std::lround(style.ShadowOffset.y));
+        if (blur > 0)
+            for (int pass = 0; pass < 2; ++pass) {
+                BoxPass(shadow.Values, shadow.W, shadow.H, blur, true);
+                BoxPass(shadow.Values, shadow.W, shadow.H, blur, false);
+            }
+        Composite(shadow, Paint::Solid(style.ShadowColour));
+    }
+    if (style.OutlineWidth > 0) Composite(thick, Paint::Solid(style.OutlineColour));
+    Composite(shape, style.Fill);
+    const glm::vec2 half = 0.5f * ink * scale;
+    return {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
+}
+
+void Raster::SetClip(const Path& path) {
+    Coverage cov = Rasterize(path, {0, 0}, 0);
+    const int w = _target.Width(), h = _target.Height();
+    std::vector<float> clip(static_cast<size_t>(w) * h, 0.0f);
+    for (int y = std::max(cov.Y, 0); y < std::min(cov.Y + cov.H, h); ++y)
+        for (int x = std::max(cov.X, 0); x < std::min(cov.X + cov.W, w); ++x) {
+            float v = cov.Values[static_cast<size_t>(y - cov.Y) * cov.W + (x - cov.X)];
+            clip[static_cast<size_t>(y) * w + x] = _clip.empty() ? v : v * _clip[static_cast<size_t>(y) * w + x];
+        }
+    _clip = std::move(clip);
+}
+
+void Raster::ClearClip() { _clip.clear(); }
+
+}  // namespace engine
