@@ -39,15 +39,17 @@ private:
     void SaveGroups() const;
     void AppendReport(const std::string& kind, const std::string& nameKey, const std::string& name,
                       std::optional<int> seconds, const Parameters& parameters) const;
-    void OnAdFinished();
 
     std::string _directory;
     std::optional<int> _groupOverride;
     std::map<std::string, int> _groups;
     bool _groupsLoaded = false;
-    bool _adAvailable = true;
-    // Shared with the presenter's answer, so an answer after this provider is gone stays safe.
-    std::shared_ptr<bool> _adShowing = std::make_shared<bool>(false);
+    struct AdState {
+        bool Available = true;
+        bool Showing = false;
+    };
+    // Shared with the answers on their way, so an answer that arrives after this provider is gone stays safe.
+    std::shared_ptr<AdState> _ad = std::make_shared<AdState>();
 };
 
 }  // namespace Services
