@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-constexpr float Tolerance = 0.2f;  // how far a flattened curve may stray from the true one, in pixels
+constexpr float Tolerance = 0.1f;  // how far a flattened curve may stray from the true one, in pixels
 constexpr float Pi = std::numbers::pi_v<float>;
 
 int ArcSegments(float radius, float sweep) {
@@ -307,11 +307,14 @@ Raster::Path Raster::Path::Circle(glm::vec2 centre, float radius) { return Ellip
 
 Raster::Path Raster::Path::Ellipse(glm::vec2 centre, glm::vec2 radii) {
     int steps = std::max(8, ArcSegments(std::max(radii.x, radii.y), 2 * Pi));
+    // Corners a little outside the curve, so the polygon covers the ellipse's true area.
+    const float wedge = 2 * Pi / float(steps);
+    const glm::vec2 reach = radii * std::sqrt(wedge / std::sin(wedge));
     Contour points;
     points.reserve(static_cast<size_t>(steps));
     for (int i = 0; i < steps; ++i) {
-        float a = 2 * Pi * float(i) / float(steps);
-        points.push_back(centre + radii * glm::vec2(std::cos(a), std::sin(a)));
+        float a = wedge * float(i);
+        points.push_back(centre + reach * glm::vec2(std::cos(a), std::sin(a)));
     }
     return Polygon(std::move(points));
 }
