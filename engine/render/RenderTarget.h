@@ -27,6 +27,8 @@ public:
     std::shared_ptr<void> BackendHandle;
 
 private:
+    friend class Renderer;  // points the texture at the backing it makes
+
     int _width;
     int _height;
     TexturePtr _texture;

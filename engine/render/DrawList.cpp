@@ -1,0 +1,53 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void DrawList::Begin(const glm::mat4& viewProjection, int width, int height, const glm::vec3& viewRight,
+                     const glm::vec3& viewUp) {
+    _viewProjection = viewProjection;
+    _width = width;
+    _height = height;
+    _viewRight = viewRight;
+    _viewUp = viewUp;
+    _items.clear();
+    _vertices.clear();
+}
+
+bool DrawList::Project(const std::array<glm::vec3, 4>& corners, Quad& out) const {
+    float depth = 0.0f;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        glm::vec4 clip = _viewProjection * glm::vec4(corners[i], 1.0f);
+        if (clip.w <= 1e-6f) return false;
+        glm::vec3 ndc = glm::vec3(clip) / clip.w;
+        out.Pixels[i] = {(ndc.x * 0.5f + 0.5f) * static_cast<float>(_width),
+                         (0.5f - ndc.y * 0.5f) * static_cast<float>(_height)};
+        depth += ndc.z;
+    }
+    out.Depth = depth / 4.0f;
+    return out.Depth >= -1.0f && out.Depth <= 1.0f;
+}
+
+float DrawList::SignedArea(const Quad& quad) {
+    // The pixels run downwards, so the usual shoelace sum comes out negated.
+    float sum = 0.0f;
+    for (size_t i = 0; i < quad.Pixels.size(); ++i) {
+        const glm::vec2& a = quad.Pixels[i];
+        const glm::vec2& b = quad.Pixels[(i + 1) % quad.Pixels.size()];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return -sum;
+}
+
+void DrawList::Add(Texture* texture, const Quad& quad, const std::array<glm::vec2, 4>& uvs, Color32 tint) {
+    _items.push_back({texture, quad.Depth, static_cast<uint32_t>(_vertices.size())});
+    for (size_t i = 0; i < 4; ++i)
+        _vertices.push_back({quad.Pixels[i].x, quad.Pixels[i].y, tint, uvs[i].x, uvs[i].y});
+}
+
+void DrawList::SortFarToNear() {
+    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.Depth > b.Depth; });
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Texture;
+
+// One corner of a triangle on a picture: pixels from the top left, colour, texture position.
+struct DrawVertex {
+    float X, Y;
+    Color32 Tint;
+    float U, V;
+};
+
+// The quads of one picture seen through one view, sortable far to near. Renderers add to it;
+// the renderer turns it into triangles.
+class DrawList {
+public:
+    // Corners on the picture (pixels from the top left) and the depth of the quad's centre
+    // (-1 nearest .. 1 farthest).
+    struct Quad {
+        std::array<glm::vec2, 4> Pixels;
+        float Depth = 0.0f;
+    };
+    struct Item {
+        Texture* Source;  // null for plain colour
+        float Depth;
+        uint32_t FirstVertex;  // four vertices from here
+    };
+
+    // Starts a new picture of width x height pixels seen through this view-projection; right and
+    // up are the view's axes in the world, along which particles face the viewer.
+    void Begin(const glm::mat4& viewProjection, int width, int height, const glm::vec3& viewRight = {1, 0, 0},
+               const glm::vec3& viewUp = {0, 1, 0});
+    // Projects four corners; false when the quad lies behind the eye or beyond the depth range.
+    bool Project(const std::array<glm::vec3, 4>& corners, Quad& out) const;
+    // Twice the area enclosed by the corners as seen, positive when they run anticlockwise.
+    static float SignedArea(const Quad& quad);
+
+    void Add(Texture* texture, const Quad& quad, const std::array<glm::vec2, 4>& uvs, Color32 tint);
+    // Far to near; quads at the same depth keep the order they were added in.
+    void SortFarToNear();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    const glm::vec3& ViewRight() const { return _viewRight; }
+    const glm::vec3& ViewUp() const { return _viewUp; }
+    const std::vector<Item>& Items() const { return _items; }
+    const std::vector<DrawVertex>& Vertices() const { return _vertices; }
+
+private:
+    glm::mat4 _viewProjection{1.0f};
+    int _width = 0;
+    int _height = 0;
+    glm::vec3 _viewRight{1, 0, 0};
+    glm::vec3 _viewUp{0, 1, 0};
+    std::vector<Item> _items;
+    std::vector<DrawVertex> _vertices;
+};
+
+}  // namespace engine
