@@ -75,7 +75,7 @@ void Renderer::Tick(World& world, float) {
     if (!DrawsEveryFrame && _screenshotPath.empty()) return;
     DrawFrame(world);
     if (!_screenshotPath.empty()) {
-        SaveScreenshot(_screenshotPath);
+        _screenshotWritten = SaveScreenshot(_screenshotPath);
         _screenshotPath.clear();
     }
     Present();

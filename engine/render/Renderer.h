@@ -48,8 +48,12 @@ public:
     Image ReadFrame();
     bool SaveScreenshot(const std::string& path);
     // Written from the next frame that Tick draws, before that frame is shown.
-    void RequestScreenshot(const std::string& path) { _screenshotPath = path; }
-    bool ScreenshotPending() const { return !_screenshotPath.empty(); }
+    void RequestScreenshot(const std::string& path) {
+        _screenshotPath = path;
+        _screenshotWritten = false;
+    }
+    // Whether the last screenshot asked for was written.
+    bool ScreenshotWritten() const { return _screenshotWritten; }
     void Present();
 
     glm::ivec2 OutputSize() const;
@@ -68,6 +72,7 @@ private:
     std::shared_ptr<void> _alive;  // uploads check it before freeing themselves
     std::string _driverName;
     std::string _screenshotPath;
+    bool _screenshotWritten = false;
     DrawList _list;
     std::vector<SDL_Texture*> _handles;
     std::vector<bool> _drawable;

@@ -1,0 +1,111 @@
+#include "engine/app/EventPump.h"
+
+#include <SDL.h>
+
+#include "engine/app/Application.h"
+#include "engine/app/Window.h"
+#include "engine/core/Input.h"
+
+namespace engine {
+
+glm::vec2 EventPump::FromWindow(float x, float y, glm::ivec2 drawable) const {
+    glm::ivec2 points = _window.Size();
+    float sx = points.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(points.x) : 1.0f;
+    float sy = points.y > 0 ? static_cast<float>(drawable.y) / static_cast<float>(points.y) : 1.0f;
+    return {x * sx, static_cast<float>(drawable.y) - y * sy};
+}
+
+EventPump::Result EventPump::Poll(glm::ivec2 drawable) {
+    Result result;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event, drawable, result);
+    return result;
+}
+
+EventPump::Result EventPump::Wait(glm::ivec2 drawable, int timeoutMs) {
+    Result result;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs)) {
+        Handle(event, drawable, result);
+        while (SDL_PollEvent(&event)) Handle(event, drawable, result);
+    }
+    return result;
+}
+
+void EventPump::Handle(const SDL_Event& event, glm::ivec2 drawable, Result& result) {
+    auto move = [&](glm::vec2 at) {
+        // Many motions in one frame make one move: the game only wants where the finger is now.
+        auto& events = _input.Events();
+        if (!events.empty() && events.back().Type == PointerEvent::Kind::Move) events.pop_back();
+        _input.MovePointer(at);
+        _last = at;
+        result.InputArrived = true;
+    };
+    switch (event.type) {
+        case SDL_QUIT: result.Quit = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || _input.PointerHeld()) break;
+            _last = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y), drawable);
+            _input.PressPointer(_last);
+            result.InputArrived = true;
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK) || _finger >= 0 ||
+                !_input.PointerHeld())
+                break;
+            move(FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), drawable));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || _finger >= 0 ||
+                !_input.PointerHeld())
+                break;
+            _last = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y), drawable);
+            _input.ReleasePointer(_last);
+            result.InputArrived = true;
+            break;
+        case SDL_FINGERDOWN:
+            if (_finger >= 0 || _input.PointerHeld()) break;
+            _finger = event.tfinger.fingerId;
+            _last = {event.tfinger.x * static_cast<float>(drawable.x), (1.0f - event.tfinger.y) * static_cast<float>(drawable.y)};
+            _input.PressPointer(_last);
+            result.InputArrived = true;
+            break;
+        case SDL_FINGERMOTION:
+            if (event.tfinger.fingerId != _finger) break;
+            move({event.tfinger.x * static_cast<float>(drawable.x), (1.0f - event.tfinger.y) * static_cast<float>(drawable.y)});
+            break;
+        case SDL_FINGERUP:
+            if (event.tfinger.fingerId != _finger) break;
+            _finger = -1;
+            _last = {event.tfinger.x * static_cast<float>(drawable.x), (1.0f - event.tfinger.y) * static_cast<float>(drawable.y)};
+            _input.ReleasePointer(_last);
+            result.InputArrived = true;
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            result.InputArrived = true;
+            _input.PressKey();
+            if (event.key.keysym.sym == SDLK_F11) _window.ToggleFullscreen();
+            else if (event.key.keysym.sym == SDLK_ESCAPE) Application::OnEscape.Invoke();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: result.Resized = true; _window.NoteMoved(); break;
+                case SDL_WINDOWEVENT_MOVED: _window.NoteMoved(); break;
+                case SDL_WINDOWEVENT_EXPOSED: result.Exposed = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A finger cannot stay down in a window that has lost the pointer.
+                    if (_input.PointerHeld()) {
+                        _input.ReleasePointer(_last);
+                        _finger = -1;
+                        result.InputArrived = true;
+                    }
+                    break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <glm/glm.hpp>
+
+union SDL_Event;
+
+namespace engine {
+
+class Input;
+class Window;
+
+// Turns the window's events into the game's input: mouse and touch become the pointer in
+// drawable pixels from the bottom left (one finger, the first down), keys become "any key",
+// F11 switches fullscreen, Esc raises Application::OnEscape.
+class EventPump {
+public:
+    struct Result {
+        bool Quit = false;
+        bool InputArrived = false;
+        bool Resized = false;
+        bool Exposed = false;
+    };
+
+    EventPump(Window& window, Input& input) : _window(window), _input(input) {}
+
+    // Handles every waiting event; drawable is the drawing size in pixels.
+    Result Poll(glm::ivec2 drawable);
+    // Waits up to timeoutMs for an event, then handles it and any that follow.
+    Result Wait(glm::ivec2 drawable, int timeoutMs);
+
+private:
+    void Handle(const SDL_Event& event, glm::ivec2 drawable, Result& result);
+    glm::vec2 FromWindow(float x, float y, glm::ivec2 drawable) const;
+
+    Window& _window;
+    Input& _input;
+    long long _finger = -1;  // the touch that is the pointer, if any
+    glm::vec2 _last{0.0f};
+};
+
+}  // namespace engine
