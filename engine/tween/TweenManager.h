@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class World;
+
+// Owns the running tweens and sequences and plays them on by the frame's time. Completions run
+// inside the tick; they may start, kill or complete tweens and destroy objects: a tween made
+// during the tick first plays in the next one, and stopped tweens are freed after the walk.
+class TweenManager : public System {
+public:
+    // The world's manager, made and added on first use.
+    static TweenManager& Of(World& world);
+
+    FramePhase Phase() const override { return FramePhase::Tweens; }
+    void Tick(World& world, float deltaTime) override;
+    bool IsBusy() const override;
+
+    // Runs the tween from this frame's tick (or the next, when made during a tick).
+    template <class T>
+    T& Add(std::unique_ptr<T> tween) {
+        T& added = *tween;
+        Register(std::move(tween));
+        return added;
+    }
+
+    void KillAll();
+    // Completes every running tween (each jumps to its end and fires its completion), then
+    // kills all, including any that those completions started.
+    void CompleteAll();
+    // Kills every tween and every sequence that animates the target.
+    void KillTweensOf(const Trackable& target);
+
+private:
+    friend class Sequence;
+
+    void Register(std::unique_ptr<Tween> tween);
+    // Hands a fresh tween over to a sequence; its slot stays empty until the next sweep.
+    std::unique_ptr<Tween> Take(Tween& tween);
+    template <class F>
+    void ForEachActive(F&& f);
+
+    std::vector<std::unique_ptr<Tween>> _running;
+    std::vector<std::unique_ptr<Tween>> _added;  // waiting for the next tick
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/tween/Tweens.h"
+
+#include "engine/core/World.h"
+#include "engine/tween/RotateByTween.h"
+#include "engine/tween/RotateTween.h"
+
+namespace engine {
+
+namespace {
+
+Tween& PositionTween(Transform& transform, const glm::vec3& to, float duration, bool local) {
+    Transform* t = &transform;
+    auto get = [t, local] { return local ? t->LocalPosition() : t->Position(); };
+    auto set = [t, local](const glm::vec3& p) {
+        if (local) t->SetLocalPosition(p);
+        else t->SetPosition(p);
+    };
+    return Tweens::To<glm::vec3>(transform.GetObject(), get, set, to, duration);
+}
+
+Tween& Turn(Transform& transform, const glm::quat& to, RotateTween::Space space, float duration) {
+    return Tweens::Manager().Add(std::make_unique<RotateTween>(transform, to, space, duration));
+}
+
+}  // namespace
+
+TweenManager& Tweens::Manager() { return TweenManager::Of(World::Current()); }
+
+Tween& Tweens::Move(Transform& transform, const glm::vec3& worldPosition, float duration) {
+    return PositionTween(transform, worldPosition, duration, false);
+}
+
+Tween& Tweens::LocalMove(Transform& transform, const glm::vec3& localPosition, float duration) {
+    return PositionTween(transform, localPosition, duration, true);
+}
+
+Tween& Tweens::Rotate(Transform& transform, const glm::quat& worldRotation, float duration) {
+    return Turn(transform, worldRotation, RotateTween::Space::World, duration);
+}
+
+Tween& Tweens::Rotate(Transform& transform, const glm::vec3& worldEulerDegrees, float duration) {
+    return Turn(transform, QuatFromEuler(worldEulerDegrees), RotateTween::Space::World, duration);
+}
+
+Tween& Tweens::LocalRotate(Transform& transform, const glm::quat& localRotation, float duration) {
+    return Turn(transform, localRotation, RotateTween::Space::Local, duration);
+}
+
+Tween& Tweens::LocalRotate(Transform& transform, const glm::vec3& localEulerDegrees, float duration) {
+    return Turn(transform, QuatFromEuler(localEulerDegrees), RotateTween::Space::Local, duration);
+}
+
+Tween& Tweens::LocalRotateBy(Transform& transform, const glm::vec3& localAxis, float degrees, float duration) {
+    return Manager().Add(std::make_unique<RotateByTween>(transform, localAxis, degrees, duration));
+}
+
+Tween& Tweens::Scale(Transform& transform, const glm::vec3& localScale, float duration) {
+    Transform* t = &transform;
+    return To<glm::vec3>(
+        transform.GetObject(), [t] { return t->LocalScale(); }, [t](const glm::vec3& s) { t->SetLocalScale(s); },
+        localScale, duration);
+}
+
+Sequence& Tweens::NewSequence() { return Manager().Add(std::make_unique<Sequence>()); }
+
+void Tweens::KillAll() { Manager().KillAll(); }
+
+void Tweens::CompleteAll() { Manager().CompleteAll(); }
+
+void Tweens::KillTweensOf(const Trackable& target) { Manager().KillTweensOf(target); }
+
+}  // namespace engine
