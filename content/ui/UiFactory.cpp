@@ -1,0 +1,85 @@
+#include "content/ui/UiFactory.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Raster.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIText.h"
+
+namespace content {
+
+namespace {
+engine::UIRect& Place(engine::SceneObject& object, const Placement& p) {
+    auto& rect = object.AddComponent<engine::UIRect>();
+    rect.AnchorMin = p.AnchorMin;
+    rect.AnchorMax = p.AnchorMax;
+    rect.Pivot = p.Pivot;
+    rect.SizeDelta = p.Size;
+    rect.SetAnchoredPosition(p.Position);
+    return rect;
+}
+
+engine::Color Darker(engine::Color c, float by) { return {c.R * by, c.G * by, c.B * by, c.A}; }
+}  // namespace
+
+engine::SceneObject& UiFactory::Canvas(engine::World& world, const std::string& name, int sortOrder) {
+    auto& object = world.CreateObject(name);
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.ReferenceResolution = {1080.0f, 1920.0f};
+    canvas.MatchWidthOrHeight = 0.5f;
+    canvas.SortOrder = sortOrder;
+    return object;
+}
+
+engine::SceneObject& UiFactory::Panel(engine::SceneObject& parent, const std::string& name, const Placement& placement) {
+    auto& object = parent.GetWorld().CreateObject(name, &parent);
+    Place(object, placement);
+    return object;
+}
+
+engine::UIImage& UiFactory::Image(engine::SceneObject& parent, const std::string& name, const Placement& placement,
+                                  engine::Color color, engine::Sprite sprite) {
+    auto& image = Panel(parent, name, placement).AddComponent<engine::UIImage>();
+    image.Color = color;
+    image.Sprite = std::move(sprite);
+    return image;
+}
+
+engine::UIText& UiFactory::Label(engine::SceneObject& parent, const std::string& name, const Placement& placement,
+                                 const std::string& text, float fontSize, engine::Color color) {
+    auto& label = Panel(parent, name, placement).AddComponent<engine::UIText>();
+    label.Text = text;
+    label.FontSize = fontSize;
+    label.Color = color;
+    return label;
+}
+
+engine::UIButton& UiFactory::Button(engine::SceneObject& parent, const std::string& name, const Placement& placement,
+                                    const std::string& caption, engine::Color face) {
+    auto& object = Panel(parent, name, placement);
+    Image(object, "Shadow", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -10}, {0, 0}}, Darker(face, 0.55f), RoundedSprite())
+        .RaycastTarget = false;
+    Image(object, "Face", Placement::Fill(), face, RoundedSprite());
+    Label(object, "Caption", Placement::Fill(12.0f), caption, placement.Size.y * 0.42f);
+    return object.AddComponent<engine::UIButton>();
+}
+
+engine::Sprite UiFactory::RoundedSprite() {
+    static engine::TexturePtr texture = std::make_shared<engine::Texture>(
+        128, 128,
+        [] {
+            engine::Image image(128, 128);
+            engine::Raster raster(image);
+            raster.Fill(engine::Raster::Path::RoundedRect({2, 2}, {124, 124}, 40),
+                        engine::Raster::Paint::Solid({255, 255, 255, 255}));
+            return image;
+        },
+        "RoundedPanel");
+    engine::Sprite sprite;
+    sprite.Source = texture;
+    return sprite;
+}
+
+}  // namespace content
