@@ -1,5 +1,7 @@
 #include "engine/render/QuadRenderer.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -9,7 +11,7 @@ void QuadRenderer::Collect(DrawList& list) {
     DrawList::Quad quad;
     if (!list.Project(Corners(GetTransform().LocalToWorld(), -half, half), quad)) return;
     float area = DrawList::SignedArea(quad);
-    if (area == 0.0f) return;  // edge on
+    if (std::abs(area) < 0.01f) return;  // edge on
     bool front = area > 0.0f;
     float amount = _material.GetFloat(Material::DissolveAmount, 1.0f);
     if (amount <= 0.0f) return;

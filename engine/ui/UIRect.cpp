@@ -41,8 +41,14 @@ void UIRect::Layout() {
     glm::vec2 reference = AnchorReference(band);
     _size = glm::max(band + SizeDelta, glm::vec2(0.0f));
     glm::vec2 local(GetTransform().LocalPosition());
-    if (!_hasWritten || local != _written) _anchored = local - reference;  // someone placed the transform
+    if (_hasWritten && local != _written) _anchored = local - reference;  // someone placed the transform
     WritePosition();
+}
+
+void UIRect::OnCreate() {
+    if (_hasWritten) return;
+    _written = glm::vec2(GetTransform().LocalPosition());
+    _hasWritten = true;
 }
 
 void UIRect::WritePosition() {

@@ -49,6 +49,10 @@ public:
     // Lays out this one inside a parent that is already laid out (the canvas does this top down).
     void Layout();
 
+protected:
+    // The transform as it stands now is not a move of anyone's: the rectangle starts at its anchors.
+    void OnCreate() override;
+
 private:
     void ParentGeometry(glm::vec2& size, glm::vec2& pivot) const;
     glm::vec2 AnchorReference(glm::vec2& bandSize) const;
