@@ -44,6 +44,16 @@ glm::vec3 CorvaneExtensionMethods::GetMyOffSetZ(const engine::Transform& transfo
     return transform.Position() + glm::vec3(0.0f, 0.0f, value);
 }
 
+void CorvaneExtensionMethods::AnchoredX(engine::UIRect& rect, float value) {
+    glm::vec2 p = rect.AnchoredPosition();
+    rect.SetAnchoredPosition({value, p.y});
+}
+
+void CorvaneExtensionMethods::AnchoredY(engine::UIRect& rect, float value) {
+    glm::vec2 p = rect.AnchoredPosition();
+    rect.SetAnchoredPosition({p.x, value});
+}
+
 glm::vec3 CorvaneExtensionMethods::GetWorldSizeOfBounds(const engine::BoxCollider& thisBoxCollider,
                                                         const engine::Transform& myTransform) {
     glm::vec3 localHalf = thisBoxCollider.Size * 0.5f;

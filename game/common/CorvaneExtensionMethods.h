@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/UIRect.h"
 
 // Small stateless helpers that the game calls on transforms, layout rectangles, bodies and lists.
 class CorvaneExtensionMethods {
@@ -40,6 +41,10 @@ public:
     static glm::vec3 GetMyOffSetX(const engine::Transform& transform, float value);
     static glm::vec3 GetMyOffSetY(const engine::Transform& transform, float value);
     static glm::vec3 GetMyOffSetZ(const engine::Transform& transform, float value);
+
+    // Set one coordinate of a layout rectangle's anchored position, keeping the other.
+    static void AnchoredX(engine::UIRect& rect, float value);
+    static void AnchoredY(engine::UIRect& rect, float value);
 
     // The box's half extents in world units along the object's own axes: what a box cast turned like
     // the object needs to cover the box exactly.

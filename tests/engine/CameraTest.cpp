@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTarget.h"
 
 namespace {
 
@@ -127,6 +128,17 @@ TEST(Camera, RaysStartOnTheNearPlaneAndRunThroughThePointer) {
     glm::vec3 far = perspective.ScreenToWorldPoint({400, 900, 50});
     EXPECT_NEAR(glm::length(ray.Direction), 1.0f, 1e-5f);
     ExpectNear(glm::normalize(far - ray.Origin), ray.Direction, 1e-4f);
+}
+
+TEST(Camera, APictureTargetSetsThePixelSize) {
+    engine::World world;
+    auto& camera = MakeCamera(world, {0, 0, -60}, true);
+    camera.TargetTexture = std::make_shared<engine::RenderTarget>(200, 100);
+    EXPECT_EQ(camera.PixelWidth(), 200);
+    EXPECT_EQ(camera.PixelHeight(), 100);
+    EXPECT_FLOAT_EQ(camera.Aspect(), 2.0f);
+    ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {100, 50, 60});
+    EXPECT_NEAR(camera.ScreenToWorldPoint({200, 50, 60}).x, 2 * camera.OrthographicSize, 1e-4f);
 }
 
 TEST(Camera, MainIsTheFirstActiveEnabledCameraTaggedMainCamera) {

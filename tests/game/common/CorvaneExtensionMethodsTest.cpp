@@ -89,6 +89,15 @@ TEST_F(TransformHelpers, LocalChangesAndOffsetsTouchOneCoordinate) {
     ExpectNear(child.GetTransform().Position(), {11, 2, -30});
 }
 
+TEST_F(TransformHelpers, AnchoredChangesKeepTheOtherCoordinate) {
+    auto& rect = world.CreateObject("label").AddComponent<engine::UIRect>();
+    rect.SetAnchoredPosition({30, -40});
+    CorvaneExtensionMethods::AnchoredX(rect, 12);
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(12, -40));
+    CorvaneExtensionMethods::AnchoredY(rect, 7);
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(12, 7));
+}
+
 TEST_F(TransformHelpers, FreezeKeepsTheMotionAndStopsTheBody) {
     auto& body = world.CreateObject("body").AddComponent<engine::Rigidbody>();
     body.Velocity = {1, 2, 3};
