@@ -29,6 +29,10 @@ public:
 
     // The active, enabled canvases that are not inside another one, lowest sort order first.
     static std::vector<Canvas*> Roots(World& world);
+
+protected:
+    // Fitted at once, so screen positions are right before the first frame.
+    void OnActivate() override { Refresh(); }
 };
 
 }  // namespace engine
