@@ -104,7 +104,7 @@ int Application::Run() {
             _window->Show();  // only now, so the first thing seen is a drawn frame
             shown = true;
         }
-        if (double spare = clock.SpareTime(frameStart, FrameClock::Now(), _world->TargetFrameRate); spare > 0.0)
+        if (double spare = clock.SpareTime(frameStart, FrameClock::Now(), _world->TargetFrameRate, _renderer && _renderer->VSync()); spare > 0.0)
             SDL_Delay(static_cast<Uint32>(spare * 1000.0));
     }
     bool ok = !_failed;

@@ -8,12 +8,13 @@
 
 namespace engine {
 
-glm::vec2 EventPump::FromWindow(float x, float y, glm::ivec2 drawable) const {
-    glm::ivec2 points = _window.Size();
-    float sx = points.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(points.x) : 1.0f;
-    float sy = points.y > 0 ? static_cast<float>(drawable.y) / static_cast<float>(points.y) : 1.0f;
-    return {x * sx, static_cast<float>(drawable.y) - y * sy};
+glm::vec2 EventPump::ToDrawable(glm::vec2 point, glm::ivec2 windowSize, glm::ivec2 drawable) {
+    float sx = windowSize.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(windowSize.x) : 1.0f;
+    float sy = windowSize.y > 0 ? static_cast<float>(drawable.y) / static_cast<float>(windowSize.y) : 1.0f;
+    return {point.x * sx, static_cast<float>(drawable.y) - point.y * sy};
 }
+
+glm::ivec2 EventPump::WindowSize() const { return _window.Size(); }
 
 EventPump::Result EventPump::Poll(glm::ivec2 drawable) {
     Result result;

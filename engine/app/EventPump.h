@@ -27,9 +27,14 @@ public:
     // Waits up to timeoutMs for an event, then handles it and any that follow.
     Result Wait(glm::ivec2 drawable, int timeoutMs);
 
+    // A point of the window (desktop points from the top left) in drawable pixels from the
+    // bottom left; on a high-density screen there are more pixels than points.
+    static glm::vec2 ToDrawable(glm::vec2 point, glm::ivec2 windowSize, glm::ivec2 drawable);
+
 private:
     void Handle(const SDL_Event& event, glm::ivec2 drawable, Result& result);
-    glm::vec2 FromWindow(float x, float y, glm::ivec2 drawable) const;
+    glm::vec2 FromWindow(float x, float y, glm::ivec2 drawable) const { return ToDrawable({x, y}, WindowSize(), drawable); }
+    glm::ivec2 WindowSize() const;
 
     Window& _window;
     Input& _input;

@@ -19,13 +19,11 @@ float FrameClock::Next(double now) {
     return std::clamp(elapsed, 0.0f, LongestFrame);
 }
 
-double FrameClock::SpareTime(double frameStart, double now, int targetFrameRate) const {
+double FrameClock::SpareTime(double frameStart, double now, int targetFrameRate, bool vsync) const {
     if (_fixed || targetFrameRate <= 0) return 0.0;
-    double budget = 1.0 / targetFrameRate;
     double used = now - frameStart;
-    // A frame much shorter than the budget was not held by vsync.
-    if (used >= budget * 0.5) return 0.0;
-    return budget - used;
+    if (vsync && used >= ShortestRefresh) return 0.0;
+    return std::max(0.0, 1.0 / targetFrameRate - used);
 }
 
 }  // namespace engine

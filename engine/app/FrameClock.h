@@ -20,8 +20,10 @@ public:
     // After waiting idle: the next frame counts as one ordinary frame, not as the wait.
     void Restart() { _last.reset(); }
     // Seconds to sleep after a frame that started at frameStart so that frames that vsync does
-    // not hold back (a display without it) still run at the target rate; 0 when headless.
-    double SpareTime(double frameStart, double now, int targetFrameRate) const;
+    // not hold back still run at the target rate; 0 when headless. A frame shorter than any
+    // display's refresh was not held back, whatever the renderer says.
+    double SpareTime(double frameStart, double now, int targetFrameRate, bool vsync) const;
+    static constexpr double ShortestRefresh = 1.0 / 300.0;
 
     static double Now();
 

@@ -71,6 +71,11 @@ glm::ivec2 Renderer::OutputSize() const {
     return {w, h};
 }
 
+bool Renderer::VSync() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
 void Renderer::Tick(World& world, float) {
     if (!DrawsEveryFrame && _screenshotPath.empty()) return;
     DrawFrame(world);

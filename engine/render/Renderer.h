@@ -58,6 +58,8 @@ public:
 
     glm::ivec2 OutputSize() const;
     const std::string& DriverName() const { return _driverName; }
+    // Whether showing a frame waits for the display.
+    bool VSync() const;
 
 private:
     Renderer(SDL_Renderer* renderer, std::string driverName);
