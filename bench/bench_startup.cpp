@@ -1,0 +1,88 @@
+// Time from process start to the first frame on the screen: the application against an empty
+// SDL program that opens the same window and renderer and shows one cleared frame. Each
+// iteration starts this program again in one of the two roles, off-screen.
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <SDL2/SDL.h>  // the reference program calls SDL directly
+
+#include "engine/app/Application.h"
+#include "engine/platform/Log.h"
+
+extern char** environ;
+
+namespace {
+
+int FirstFrameOfBareSdl() {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 1170,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) return 1;
+    SDL_SetRenderDrawColor(renderer, 40, 44, 52, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+int FirstFrameOfApplication() {
+    engine::Log::SetEcho(false);
+    engine::Application::Options options;
+    options.WindowSize = glm::ivec2(540, 1170);
+    options.FrameLimit = 1;
+    options.VSync = false;
+    options.DataDir = std::filesystem::temp_directory_path().string();
+    engine::Application app(options);
+    return app.Run();
+}
+
+void Spawn(benchmark::State& state, const char* role) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    for (auto _ : state) {
+        char* argv[] = {self.data(), const_cast<char*>(role), nullptr};
+        auto start = std::chrono::steady_clock::now();
+        pid_t child = 0;
+        if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, environ) != 0) {
+            state.SkipWithError("cannot start the program again");
+            return;
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        auto end = std::chrono::steady_clock::now();
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the started program failed");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+void StartupOfBareSdl(benchmark::State& state) { Spawn(state, "--bare-sdl"); }
+void StartupOfApplication(benchmark::State& state) { Spawn(state, "--application"); }
+BENCHMARK(StartupOfBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartupOfApplication)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--bare-sdl") == 0) return FirstFrameOfBareSdl();
+    if (argc == 2 && std::strcmp(argv[1], "--application") == 0) return FirstFrameOfApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
