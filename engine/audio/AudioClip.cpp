@@ -14,8 +14,20 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
 }
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, size_t frames, Generator generate)
-    : _name(std::move(name)), _sampleRate(sampleRate), _channels(channels), _frames(frames), _generate(std::move(generate)) {
+    : AudioClip(std::move(name), sampleRate, channels, frames,
+                [generate = std::move(generate)](std::vector<float>& samples) {
+                    samples = generate();
+                    return true;
+                },
+                0) {}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, size_t frames, Step step, int)
+    : _name(std::move(name)), _sampleRate(sampleRate), _channels(channels), _frames(frames), _step(std::move(step)) {
     Validate();
+}
+
+std::shared_ptr<AudioClip> AudioClip::MadeInSteps(std::string name, int sampleRate, int channels, size_t frames, Step step) {
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), sampleRate, channels, frames, std::move(step), 0));
 }
 
 void AudioClip::Validate() {
@@ -26,23 +38,30 @@ void AudioClip::Validate() {
     _channels = 1;
     _frames = 0;
     _samples.clear();
-    _generate = nullptr;
+    _step = nullptr;
 }
 
 float AudioClip::Length() const { return static_cast<float>(static_cast<double>(_frames) / _sampleRate); }
 
+bool AudioClip::Prepare() const {
+    if (_step && _step(_samples)) Finish();
+    return IsReady();
+}
+
 const std::vector<float>& AudioClip::Samples() const {
-    if (_generate) {
-        _samples = _generate();
-        _generate = nullptr;
-        size_t expected = _frames * static_cast<size_t>(_channels);
-        if (_samples.size() != expected) {
-            Log::Error("Audio clip \"" + _name + "\" was made with " + std::to_string(_samples.size()) + " samples instead of " +
-                       std::to_string(expected));
-            _samples.resize(expected, 0.0f);
-        }
+    while (!Prepare()) {
     }
     return _samples;
+}
+
+// The made samples must be as long as promised: what was played so far was timed by that length.
+void AudioClip::Finish() const {
+    _step = nullptr;
+    size_t expected = _frames * static_cast<size_t>(_channels);
+    if (_samples.size() == expected) return;
+    Log::Error("Audio clip \"" + _name + "\" was made with " + std::to_string(_samples.size()) + " samples instead of " +
+               std::to_string(expected));
+    _samples.resize(expected, 0.0f);
 }
 
 }  // namespace engine

@@ -8,14 +8,19 @@
 namespace engine {
 
 // Sound in memory: interleaved float samples in -1..1 at a sample rate, one or two channels.
-// A clip can be made on first use: its length is known at once, its samples are produced the
-// first time someone asks for them (long music is not synthesized before it is needed).
+// A clip can be made later: its length is known at once, its samples are produced when they
+// are first needed, all at once or a share per frame (long music is not synthesized before
+// it is played, and never in one long stall).
 class AudioClip {
 public:
+    // Makes all the samples in one go.
     using Generator = std::function<std::vector<float>()>;
+    // Does one share of the work on the growing samples; true once they are complete.
+    using Step = std::function<bool(std::vector<float>& samples)>;
 
     AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
     AudioClip(std::string name, int sampleRate, int channels, size_t frames, Generator generate);
+    static std::shared_ptr<AudioClip> MadeInSteps(std::string name, int sampleRate, int channels, size_t frames, Step step);
 
     const std::string& Name() const { return _name; }
     int SampleRate() const { return _sampleRate; }
@@ -24,19 +29,23 @@ public:
     size_t Frames() const { return _frames; }
     // Seconds.
     float Length() const;
-    // Produces the samples of a deferred clip on the first call.
+    // Does one share of the making; true when the samples are ready.
+    bool Prepare() const;
+    // The samples, finishing their making first when needed.
     const std::vector<float>& Samples() const;
-    bool IsReady() const { return !_generate; }
+    bool IsReady() const { return !_step; }
 
 private:
+    AudioClip(std::string name, int sampleRate, int channels, size_t frames, Step step, int);
     void Validate();
+    void Finish() const;
 
     std::string _name;
     int _sampleRate;
     int _channels;
     size_t _frames;
     mutable std::vector<float> _samples;
-    mutable Generator _generate;
+    mutable Step _step;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

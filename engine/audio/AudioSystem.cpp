@@ -55,9 +55,16 @@ void AudioSystem::Tick(World&, float deltaTime) {
     for (size_t i = 0; i < _playing.size(); ++i) {
         AudioSource* source = _playing[i].Get();
         if (!source || !source->_playing) continue;
+        if (!source->Clip) {  // its clip was taken away while it played
+            source->Stop();
+            continue;
+        }
         // A source asked to play this frame starts now, with the volume and pitch it was given
         // since; its time runs from the next frame.
         if (source->_voice == 0) {
+            // A clip still being made gets one share of its making a frame, then sounds; a
+            // silent backend needs no samples at all.
+            if (_backend->IsAudible() && !source->Clip->Prepare()) continue;
             StartVoice(*source);
             continue;
         }
@@ -66,7 +73,7 @@ void AudioSystem::Tick(World&, float deltaTime) {
             source->_appliedVolume = volume;
             _backend->SetVolume(source->_voice, volume);
         }
-        double length = source->Clip ? static_cast<double>(source->Clip->Frames()) / source->Clip->SampleRate() : 0.0;
+        const double length = static_cast<double>(source->Clip->Frames()) / source->Clip->SampleRate();
         source->_time += static_cast<double>(deltaTime) * source->_playPitch;
         if (source->_time < length) continue;
         if (source->_playLoop && length > 0.0) source->_time = std::fmod(source->_time, length);

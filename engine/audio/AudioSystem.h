@@ -11,8 +11,8 @@ namespace engine {
 class AudioSource;
 class World;
 
-// Starts what was asked to play this frame, keeps every playing source's time on the world's
-// clock and ends sources whose clip has run out. Busy only while a clip that ends is playing:
+// Starts what was asked to play this frame (once its clip is made), keeps every playing
+// source's time on the world's clock and ends sources whose clip has run out. Busy only while a clip that ends is playing:
 // looping music alone lets an idle window sleep.
 class AudioSystem : public System {
 public:

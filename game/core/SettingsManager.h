@@ -6,6 +6,8 @@ namespace Core {
 // the key-value store at start-up, written back after each toggle, announced on a channel.
 class SettingsManager {
 public:
+    SettingsManager() = delete;
+
     static constexpr const char* IsSoundFXOnPref = "IsSoundOn";
     static constexpr const char* IsVibrationOnPref = "IsVibrationOn";
     static constexpr const char* IsMusicOnPref = "IsMusicOn";

@@ -38,6 +38,21 @@ TEST(AudioClipTest, DeferredClipKnowsItsLengthAndIsMadeOnceWhenItsSamplesAreFirs
     EXPECT_TRUE(clip->IsReady());
 }
 
+TEST(AudioClipTest, AskingForTheSamplesFinishesAClipMadeInSteps) {
+    int steps = 0;
+    auto clip = engine::AudioClip::MadeInSteps("bars", 100, 2, 40, [&steps](std::vector<float>& samples) {
+        samples.insert(samples.end(), 20, static_cast<float>(++steps));
+        return steps == 4;
+    });
+    EXPECT_FALSE(clip->Prepare());
+    EXPECT_EQ(steps, 1);
+    ASSERT_EQ(clip->Samples().size(), 80u);
+    EXPECT_EQ(steps, 4);
+    EXPECT_FLOAT_EQ(clip->Samples()[79], 4.0f);
+    EXPECT_TRUE(clip->Prepare());
+    EXPECT_EQ(steps, 4);
+}
+
 TEST(AudioClipTest, GeneratorOfTheWrongSizeIsLoggedAndTrimmedToTheLength) {
     audiotest::LogCapture log;
     engine::AudioClip clip("short", 100, 1, 50, [] { return std::vector<float>(20, 0.1f); });

@@ -171,6 +171,31 @@ TEST_F(AudioSourceTest, StopDeactivationDestructionAndReplayEachEndTheRunningVoi
     EXPECT_TRUE(replayed.IsPlaying());
 }
 
+TEST_F(AudioSourceTest, AClipMadeInStepsGetsOneStepAFrameAndSoundsOnceItIsMade) {
+    auto& backend = Recording();
+    int steps = 0;
+    auto clip = engine::AudioClip::MadeInSteps("music", 100, 1, 100, [&steps](std::vector<float>& samples) {
+        samples.resize(100, 0.1f);
+        return ++steps == 3;
+    });
+    auto& source = Source(clip);
+    source.Loop = true;
+    source.Play();
+    world.Step(Dt);
+    world.Step(Dt);
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(backend.Starts.empty());
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_TRUE(world.IsBusy());  // the making needs frames
+    world.Step(Dt);
+    EXPECT_EQ(steps, 3);
+    ASSERT_EQ(backend.Starts.size(), 1u);
+    EXPECT_FLOAT_EQ(source.Time(), 0.0f);
+    world.Step(Dt);
+    EXPECT_EQ(steps, 3);
+    EXPECT_FALSE(world.IsBusy());
+}
+
 TEST_F(AudioSourceTest, NothingPlaysWithoutAClipOrOnAnInactiveObject) {
     audiotest::LogCapture log;
     auto& empty = Source(nullptr);
