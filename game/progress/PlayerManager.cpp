@@ -10,6 +10,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/events/CardEvents.h"
 #include "game/core/events/CoreEvents.h"
+#include "game/common/CorvaneExtensionMethods.h"
 #include "game/core/events/MainMenuEvents.h"
 #include "game/progress/IRoomRecordReader.h"
 #include "game/progress/PlayerData.h"
@@ -26,13 +27,6 @@ namespace {
 // The room screens, on whose every load the player file is written.
 constexpr const char* MainMenuSceneName = "MainMenu";
 constexpr const char* MainMenuNoMetaSceneName = "MainMenuNoMeta";
-
-// Stock never goes below 0, and the largest int means "leave it as it is".
-const auto SafeSet = [](int thisInt, int intToSet, int& protectedInt) {
-    if (intToSet < 0) protectedInt = 0;
-    else if (intToSet == INT_MAX) protectedInt = thisInt;
-    else protectedInt = intToSet;
-};
 
 // A sum past either end of an int stays at that end instead of wrapping round.
 int SaturatingSum(int value, int64_t change) {
@@ -78,7 +72,7 @@ void PlayerManager::OnCreate() {
 int PlayerManager::GetCurrentMetaGame() const { return std::min(CurrentLivingRoom, MaxLivingRoomIndex); }
 
 void PlayerManager::SetGold(int amount) {
-    SafeSet(_gold, amount, _gold);
+    CorvaneExtensionMethods::SafeSet(_gold, amount, _gold);
     SavingSystem::SavePlayer();
     if (SoundManager::Instance) SoundManager::Instance->PlaySFX(Sounds::GoldIncomeSFX);
     CoreEvents::OnPlayerGoldSet.Invoke(_gold);
@@ -87,7 +81,7 @@ void PlayerManager::AddGold(int amount) { SetGold(SaturatingSum(_gold, amount));
 void PlayerManager::SpendGold(int amount) { SetGold(SaturatingSum(_gold, -int64_t{amount})); }
 
 void PlayerManager::SetWildCards(int amount) {
-    SafeSet(_wildCards, amount, _wildCards);
+    CorvaneExtensionMethods::SafeSet(_wildCards, amount, _wildCards);
     SavingSystem::SavePlayer();
     CoreEvents::OnRemainingWildCardSet.Invoke(_wildCards);
 }
@@ -98,7 +92,7 @@ void PlayerManager::AddWildCard(int amount) {
 void PlayerManager::SpendWildCard(int amount) { SetWildCards(SaturatingSum(_wildCards, -int64_t{amount})); }
 
 void PlayerManager::SetDiscards(int amount) {
-    SafeSet(_discards, amount, _discards);
+    CorvaneExtensionMethods::SafeSet(_discards, amount, _discards);
     SavingSystem::SavePlayer();
     CoreEvents::OnRemainingDiscardSet.Invoke(_discards);
 }
