@@ -1,6 +1,13 @@
 #include "engine/platform/Blur.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "engine/platform/Random.h"
 
 using engine::Blur;
 using engine::Color32;
@@ -67,15 +74,83 @@ TEST(BlurTest, TransparentPixelsLendNoColour) {
 }
 
 TEST(BlurTest, EvenColourStaysEvenUpToTheBorders) {
-    Image image(7, 30, {90, 120, 150, 200});
-    Blur::Gaussian(image, 10);
-    for (int y : {0, 15, 29})
-        for (int x : {0, 3, 6}) {
-            const Color32& p = image.At(x, y);
-            EXPECT_EQ(p.R, 90);
-            EXPECT_EQ(p.B, 150);
-            EXPECT_EQ(p.A, 200);
-        }
+    struct Case {
+        int Width, Height, Radius;
+    };
+    for (Case c : {Case{7, 30, 10}, Case{3, 2, 10}, Case{1, 1, 4}, Case{9, 9, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.Width << "x" << c.Height << " radius " << c.Radius);
+        Image image(c.Width, c.Height, {90, 120, 150, 200});
+        Blur::Gaussian(image, c.Radius);
+        for (int y = 0; y < c.Height; ++y)
+            for (int x = 0; x < c.Width; ++x) {
+                const Color32& p = image.At(x, y);
+                ASSERT_EQ(p.R, 90);
+                ASSERT_EQ(p.B, 150);
+                ASSERT_EQ(p.A, 200);
+            }
+    }
+}
+
+// A slow blur straight from the definition: premultiply, weigh every neighbour within the radius
+// across and then down (borders repeat), divide the alpha out again.
+Image ReferenceBlur(const Image& source, int radius) {
+    const double sigma = radius / 2.0;
+    std::vector<double> weights;
+    double total = 0.0;
+    for (int k = -radius; k <= radius; ++k) {
+        weights.push_back(std::exp(-k * k / (2.0 * sigma * sigma)));
+        total += weights.back();
+    }
+    const int w = source.Width(), h = source.Height();
+    using Sums = std::vector<std::array<double, 4>>;
+    Sums premultiplied(static_cast<size_t>(w * h)), across(premultiplied.size()), down(premultiplied.size());
+    for (int i = 0; i < w * h; ++i) {
+        const Color32& c = source.Data()[i];
+        premultiplied[i] = {c.R * c.A / 255.0, c.G * c.A / 255.0, c.B * c.A / 255.0, double(c.A)};
+    }
+    auto at = [](int v, int size) { return std::clamp(v, 0, size - 1); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = -radius; k <= radius; ++k)
+                for (int ch = 0; ch < 4; ++ch)
+                    across[y * w + x][ch] += weights[k + radius] / total * premultiplied[y * w + at(x + k, w)][ch];
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = -radius; k <= radius; ++k)
+                for (int ch = 0; ch < 4; ++ch) down[y * w + x][ch] += weights[k + radius] / total * across[at(y + k, h) * w + x][ch];
+    Image result(w, h);
+    for (int i = 0; i < w * h; ++i) {
+        const auto& p = down[i];
+        const double scale = p[3] > 0 ? 255.0 / p[3] : 0.0;
+        auto byte = [](double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5); };
+        result.Data()[i] = {byte(p[0] * scale), byte(p[1] * scale), byte(p[2] * scale), byte(p[3])};
+    }
+    return result;
+}
+
+TEST(BlurTest, MatchesTheDefinitionOnANoisyPicture) {
+    struct Case {
+        int Width, Height, Radius;
+    };
+    for (Case c : {Case{23, 31, 10}, Case{40, 6, 3}, Case{5, 50, 7}, Case{17, 17, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.Width << "x" << c.Height << " radius " << c.Radius);
+        engine::Random::Seed(static_cast<uint64_t>(c.Width * 100 + c.Radius));
+        Image image(c.Width, c.Height);
+        for (int y = 0; y < c.Height; ++y)
+            for (int x = 0; x < c.Width; ++x)
+                image.At(x, y) = {static_cast<uint8_t>(engine::Random::Range(0, 256)), static_cast<uint8_t>(engine::Random::Range(0, 256)),
+                                  static_cast<uint8_t>(engine::Random::Range(0, 256)), static_cast<uint8_t>(engine::Random::Range(0, 256))};
+        const Image expected = ReferenceBlur(image, c.Radius);
+        Blur::Gaussian(image, c.Radius);
+        for (int y = 0; y < c.Height; ++y)
+            for (int x = 0; x < c.Width; ++x) {
+                const Color32 &got = image.At(x, y), &want = expected.At(x, y);
+                ASSERT_NEAR(got.R, want.R, 1) << x << "," << y;
+                ASSERT_NEAR(got.G, want.G, 1) << x << "," << y;
+                ASSERT_NEAR(got.B, want.B, 1) << x << "," << y;
+                ASSERT_NEAR(got.A, want.A, 1) << x << "," << y;
+            }
+    }
 }
 
 }  // namespace
