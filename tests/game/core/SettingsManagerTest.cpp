@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/core/SettingsManager.h"
+#include "game/core/events/CoreEvents.h"
+
+namespace {
+
+using Core::SettingsManager;
+using Core::Events::CoreEvents;
+using engine::KeyValueStore;
+
+// Writes down every switch announcement, in order.
+struct SwitchListener : engine::Trackable {
+    std::vector<std::string> Heard;
+    SwitchListener() {
+        CoreEvents::OnSoundFXToggled.AddListener(this, &SwitchListener::Sound);
+        CoreEvents::OnVibrationToggled.AddListener(this, &SwitchListener::Vibration);
+        CoreEvents::OnMusicToggled.AddListener(this, &SwitchListener::Music);
+    }
+    ~SwitchListener() override {
+        CoreEvents::OnSoundFXToggled.RemoveListener(this, &SwitchListener::Sound);
+        CoreEvents::OnVibrationToggled.RemoveListener(this, &SwitchListener::Vibration);
+        CoreEvents::OnMusicToggled.RemoveListener(this, &SwitchListener::Music);
+    }
+    void Sound(bool on) { Heard.push_back(std::string("sound ") + (on ? "on" : "off")); }
+    void Vibration(bool on) { Heard.push_back(std::string("vibration ") + (on ? "on" : "off")); }
+    void Music(bool on) { Heard.push_back(std::string("music ") + (on ? "on" : "off")); }
+};
+
+// A fresh store in a temporary data folder, and the switches as a new run finds them.
+class SettingsManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "parlour-settings-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        _dataDir = pattern;
+        engine::DataDirectory::Override(_dataDir);
+        KeyValueStore::Clear();
+        AllOn();
+    }
+    void TearDown() override {
+        AllOn();
+        KeyValueStore::Clear();
+        std::filesystem::remove_all(_dataDir);
+    }
+    static void AllOn() {
+        SettingsManager::SetSoundFX(true);
+        SettingsManager::SetVibration(true);
+        SettingsManager::SetMusic(true);
+    }
+    static std::vector<int> Stored() {
+        return {KeyValueStore::GetInt("IsSoundOn", -99), KeyValueStore::GetInt("IsVibrationOn", -99),
+                KeyValueStore::GetInt("IsMusicOn", -99)};
+    }
+
+private:
+    std::string _dataDir;
+};
+
+TEST_F(SettingsManagerTest, FirstRunWritesEveryKeyAsOnWithoutAnnouncingAnything) {
+    SwitchListener listener;
+    SettingsManager::LoadSettings();
+    EXPECT_EQ(Stored(), (std::vector<int>{1, 1, 1}));
+    EXPECT_TRUE(SettingsManager::IsSoundFXOn());
+    EXPECT_TRUE(SettingsManager::IsVibrationOn());
+    EXPECT_TRUE(SettingsManager::IsMusicOn());
+    EXPECT_TRUE(listener.Heard.empty());
+}
+
+TEST_F(SettingsManagerTest, StoredValuesSetTheSwitchesInOrderAndAnyNonZeroIsOn) {
+    struct Case {
+        int Stored;
+        bool On;
+    };
+    for (Case c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{-1, true}}) {
+        KeyValueStore::SetInt("IsMusicOn", c.Stored);
+        KeyValueStore::SetInt("IsSoundOn", 1);
+        KeyValueStore::SetInt("IsVibrationOn", 0);
+        SwitchListener listener;
+        SettingsManager::LoadSettings();
+        EXPECT_EQ(SettingsManager::IsMusicOn(), c.On) << c.Stored;
+        EXPECT_FALSE(SettingsManager::IsVibrationOn());
+        EXPECT_EQ(listener.Heard,
+                  (std::vector<std::string>{"sound on", "vibration off", std::string("music ") + (c.On ? "on" : "off")}));
+    }
+}
+
+TEST_F(SettingsManagerTest, OnlyMissingKeysAreWrittenWhenLoading) {
+    KeyValueStore::SetInt("IsVibrationOn", 0);
+    SwitchListener listener;
+    SettingsManager::LoadSettings();
+    EXPECT_EQ(Stored(), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(listener.Heard, (std::vector<std::string>{"vibration off"}));
+}
+
+TEST_F(SettingsManagerTest, TogglingTwiceWritesZeroThenOneAndAnnouncesEachChange) {
+    SwitchListener listener;
+    SettingsManager::ToggleSoundFX();
+    EXPECT_EQ(KeyValueStore::GetInt("IsSoundOn"), 0);
+    EXPECT_FALSE(SettingsManager::IsSoundFXOn());
+    SettingsManager::ToggleSoundFX();
+    EXPECT_EQ(KeyValueStore::GetInt("IsSoundOn"), 1);
+    EXPECT_EQ(listener.Heard, (std::vector<std::string>{"sound off", "sound on"}));
+}
+
+TEST_F(SettingsManagerTest, EachToggleRewritesAllThreeKeys) {
+    struct Case {
+        const char* Name;
+        void (*Toggle)();
+        std::vector<int> Written;
+    };
+    const Case cases[] = {
+        {"sound", &SettingsManager::ToggleSoundFX, {0, 1, 1}},
+        {"vibration", &SettingsManager::ToggleVibration, {1, 0, 1}},
+        {"music", &SettingsManager::ToggleMusic, {1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        AllOn();
+        KeyValueStore::Clear();
+        KeyValueStore::SetInt("IsMusicOn", 7);  // stale values that did not change are written afresh
+        c.Toggle();
+        EXPECT_EQ(Stored(), c.Written) << c.Name;
+    }
+}
+
+TEST_F(SettingsManagerTest, SettersChangeTheSwitchButWriteNothing) {
+    SettingsManager::SetMusic(false);
+    SettingsManager::SetVibration(false);
+    EXPECT_FALSE(KeyValueStore::HasKey("IsMusicOn"));
+    EXPECT_FALSE(KeyValueStore::HasKey("IsVibrationOn"));
+    EXPECT_FALSE(SettingsManager::IsMusicOn());
+}
+
+TEST_F(SettingsManagerTest, ASavedChoiceIsThereInTheNextRun) {
+    SettingsManager::LoadSettings();
+    SettingsManager::ToggleMusic();
+    SettingsManager::ToggleVibration();
+    AllOn();
+    KeyValueStore::Clear();  // the next run opens the file afresh
+    SettingsManager::LoadSettings();
+    EXPECT_TRUE(SettingsManager::IsSoundFXOn());
+    EXPECT_FALSE(SettingsManager::IsVibrationOn());
+    EXPECT_FALSE(SettingsManager::IsMusicOn());
+}
+
+}  // namespace
