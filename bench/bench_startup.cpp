@@ -1,6 +1,7 @@
 // Time from process start to the first frame on the screen: the application against an empty
 // SDL program that opens the same window and renderer and shows one cleared frame. Each
-// iteration starts this program again in one of the two roles, off-screen.
+// iteration starts this program again in one of the two roles, off-screen; the started program
+// writes one byte to descriptor 3 the moment its first frame is shown, and the clock stops there.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -22,6 +23,24 @@ extern char** environ;
 
 namespace {
 
+constexpr int FrameShownFd = 3;
+
+void SignalFrameShown() {
+    char shown = 1;
+    if (write(FrameShownFd, &shown, 1) != 1) std::exit(2);
+}
+
+// Ticked after the renderer in the draw phase: the frame has just been shown.
+struct FirstFrameSignal : engine::System {
+    engine::Application* App;
+    explicit FirstFrameSignal(engine::Application* app) : App(app) {}
+    engine::FramePhase Phase() const override { return engine::FramePhase::Draw; }
+    void Tick(engine::World&, float) override {
+        SignalFrameShown();
+        App->Quit();
+    }
+};
+
 int FirstFrameOfBareSdl() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
@@ -32,6 +51,7 @@ int FirstFrameOfBareSdl() {
     SDL_SetRenderDrawColor(renderer, 40, 44, 52, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    SignalFrameShown();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -42,10 +62,10 @@ int FirstFrameOfApplication() {
     engine::Log::SetEcho(false);
     engine::Application::Options options;
     options.WindowSize = glm::ivec2(540, 1170);
-    options.FrameLimit = 1;
     options.VSync = false;
     options.DataDir = std::filesystem::temp_directory_path().string();
     engine::Application app(options);
+    app.GetWorld().AddSystem(std::make_unique<FirstFrameSignal>(&app));
     return app.Run();
 }
 
@@ -54,16 +74,32 @@ void Spawn(benchmark::State& state, const char* role) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (auto _ : state) {
         char* argv[] = {self.data(), const_cast<char*>(role), nullptr};
+        int shown[2];
+        if (pipe(shown) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, shown[0]);  // first: it may be descriptor 3 itself
+        posix_spawn_file_actions_adddup2(&actions, shown[1], FrameShownFd);
         auto start = std::chrono::steady_clock::now();
         pid_t child = 0;
-        if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(shown[1]);
+        if (spawned != 0) {
+            close(shown[0]);
             state.SkipWithError("cannot start the program again");
             return;
         }
+        char byte = 0;
+        bool arrived = read(shown[0], &byte, 1) == 1;
+        auto end = std::chrono::steady_clock::now();
+        close(shown[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        auto end = std::chrono::steady_clock::now();
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!arrived || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the started program failed");
             return;
         }

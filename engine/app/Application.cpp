@@ -74,7 +74,8 @@ int Application::Run() {
         if (_pump) {
             EventPump::Result events = _pump->Poll(_renderer->OutputSize());
             if (events.Quit) break;
-            if (events.Resized) FitScreen();
+            // Also a move to a screen of another density changes the drawable size.
+            FitScreen();
             if (idleAllowed && shown && !_world->IsBusy()) {
                 if (events.Resized || events.Exposed) {
                     _renderer->DrawFrame(*_world);

@@ -110,23 +110,27 @@ TEST_F(RenderDevice, ACameraDrawsIntoARenderTargetThatReadsBackAndShowsAsASprite
     EXPECT_TRUE(target->ReadBack().Empty()) << "nothing drawn yet";
     camera.TargetTexture = target;
     Quad({0, 0, 0}, 4.0f, {1, 1, 0, 1});
+    Quad({0, 4, 0}, 2.0f, {0, 1, 1, 1});  // above it: near the top of the picture
     _renderer->RenderCamera(camera);
     engine::Image picture = target->ReadBack();
     ASSERT_EQ(picture.Width(), 64);
     ASSERT_EQ(picture.Height(), 32);
     ExpectPixel(picture, 32, 16, {255, 255, 0, 255});
+    ExpectPixel(picture, 32, 3, {0, 255, 255, 255});
+    ExpectPixel(picture, 32, 29, {0, 0, 0, 255});
     ExpectPixel(picture, 1, 1, {0, 0, 0, 255});
 
     // The picture on a sprite seen by a second camera that draws to the screen.
     camera.GetObject().SetActive(false);
     TableCamera({0, 0, 90, 255});
-    World.FindObjectsOfType<engine::QuadRenderer>()[0]->GetObject().SetActive(false);
+    for (auto* quad : World.FindObjectsOfType<engine::QuadRenderer>()) quad->GetObject().SetActive(false);
     auto& o = World.CreateObject("Picture");
     auto& sprite = o.AddComponent<engine::SpriteRenderer>();
     sprite.Sprite = {target->AsTexture(), {0, 0, 1, 1}, 10.0f};  // 6.4 x 3.2 units
     _renderer->DrawFrame(World);
     engine::Image frame = _renderer->ReadFrame();
     ExpectPixel(frame, Width / 2, Height / 2, {255, 255, 0, 255});
+    ExpectPixel(frame, Width / 2, Height / 2 - 32, {0, 255, 255, 255});  // the picture stands upright
     ExpectPixel(frame, 2, 2, {0, 0, 90, 255});
 }
 
