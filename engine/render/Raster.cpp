@@ -11,6 +11,9 @@ namespace {
 
 constexpr float Tolerance = 0.1f;  // how far a flattened curve may stray from the true one, in pixels
 constexpr float Pi = std::numbers::pi_v<float>;
+// Weights below this change no byte of an opaque pixel; skipping them also skips the faint
+// rounding dust that many overlapping contours leave behind.
+constexpr float MinimumWeight = 1.0f / 512.0f;
 
 int ArcSegments(float radius, float sweep) {
     if (radius <= Tolerance) return 1;
@@ -118,40 +121,85 @@ Rgba Lerp(const Rgba& a, const Rgba& b, float t) {
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); }
 
-void Over(Color32& dst, const Rgba& src, float weight) {
-    const float sa = src.A * weight;
-    if (sa <= 0) return;
+// A colour ready for blending: straight bytes and an alpha of 0..1.
+struct Source {
+    Color32 Colour;
+    float A;
+};
+
+Source ToSource(const Rgba& c) { return {{ToByte(c.R), ToByte(c.G), ToByte(c.B), 255}, c.A}; }
+
+// Lays a colour with the given alpha over the pixel.
+[[gnu::always_inline]] inline void Over(Color32& dst, Color32 src, float sa) {
     if (sa >= 1.0f) {
-        dst = {ToByte(src.R), ToByte(src.G), ToByte(src.B), 255};
+        dst = {src.R, src.G, src.B, 255};
+        return;
+    }
+    if (dst.A == 255) {
+        // Over an opaque pixel, the usual case on a card: a plain mix in fixed point.
+        const unsigned a = static_cast<unsigned>(sa * 255.0f + 0.5f), keep = 255 - a;
+        dst.R = static_cast<uint8_t>((src.R * a + dst.R * keep + 127) / 255);
+        dst.G = static_cast<uint8_t>((src.G * a + dst.G * keep + 127) / 255);
+        dst.B = static_cast<uint8_t>((src.B * a + dst.B * keep + 127) / 255);
         return;
     }
     const float da = float(dst.A) / 255.0f;
     const float keep = da * (1.0f - sa);
     const float outA = sa + keep;
     const float inv = 1.0f / outA;
-    dst.R = ToByte((src.R * sa + float(dst.R) * keep) * inv);
-    dst.G = ToByte((src.G * sa + float(dst.G) * keep) * inv);
-    dst.B = ToByte((src.B * sa + float(dst.B) * keep) * inv);
+    dst.R = ToByte((float(src.R) * sa + float(dst.R) * keep) * inv);
+    dst.G = ToByte((float(src.G) * sa + float(dst.G) * keep) * inv);
+    dst.B = ToByte((float(src.B) * sa + float(dst.B) * keep) * inv);
     dst.A = ToByte(outA * 255.0f);
 }
 
-// Box blur along one axis with zeros beyond the ends.
-void BoxPass(std::vector<float>& values, int width, int height, int radius, bool alongRows) {
-    const int length = alongRows ? width : height;
-    const int lines = alongRows ? height : width;
-    const size_t step = alongRows ? 1 : static_cast<size_t>(width);
+// A gradient looked up in steps of 1/255, its colours worked out once.
+class GradientTable {
+public:
+    GradientTable(const Rgba& from, const Rgba& to) {
+        for (int i = 0; i < Steps; ++i) _colours[i] = ToSource(Lerp(from, to, float(i) / float(Steps - 1)));
+    }
+    const Source& At(float t) const {
+        return _colours[static_cast<int>(std::clamp(t, 0.0f, 1.0f) * float(Steps - 1) + 0.5f)];
+    }
+
+private:
+    static constexpr int Steps = 256;
+    Source _colours[Steps];
+};
+
+// Box blur of every row, with zeros beyond the ends.
+void BoxRows(std::vector<float>& values, int width, int height, int radius, std::vector<float>& line) {
     const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-    std::vector<float> line(static_cast<size_t>(length));
-    for (int l = 0; l < lines; ++l) {
-        float* base = values.data() + (alongRows ? static_cast<size_t>(l) * width : static_cast<size_t>(l));
-        for (int i = 0; i < length; ++i) line[i] = base[i * step];
+    line.resize(static_cast<size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        float* row = values.data() + static_cast<size_t>(y) * width;
+        std::copy(row, row + width, line.begin());
         float sum = 0;
-        for (int i = 0; i < std::min(radius, length); ++i) sum += line[i];
-        for (int i = 0; i < length; ++i) {
-            if (i + radius < length) sum += line[i + radius];
+        for (int i = 0; i < std::min(radius, width); ++i) sum += line[i];
+        for (int i = 0; i < width; ++i) {
+            if (i + radius < width) sum += line[i + radius];
             if (i - radius - 1 >= 0) sum -= line[i - radius - 1];
-            base[i * step] = sum * scale;
+            row[i] = sum * scale;
         }
+    }
+}
+
+// Box blur of every column, walking whole rows so memory is read in order.
+void BoxColumns(std::vector<float>& values, int width, int height, int radius, std::vector<float>& source) {
+    const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+    source = values;
+    std::vector<float> sum(static_cast<size_t>(width), 0.0f);
+    auto add = [&](int y, float sign) {
+        const float* row = source.data() + static_cast<size_t>(y) * width;
+        for (int x = 0; x < width; ++x) sum[x] += sign * row[x];
+    };
+    for (int y = 0; y < std::min(radius, height); ++y) add(y, 1.0f);
+    for (int y = 0; y < height; ++y) {
+        if (y + radius < height) add(y + radius, 1.0f);
+        if (y - radius - 1 >= 0) add(y - radius - 1, -1.0f);
+        float* out = values.data() + static_cast<size_t>(y) * width;
+        for (int x = 0; x < width; ++x) out[x] = std::max(0.0f, sum[x] * scale);
     }
 }
 
@@ -408,37 +456,31 @@ Raster::Paint Raster::Paint::WithOpacity(float opacity) const {
 
 // ---- Raster ----
 
-struct Raster::Coverage {
-    int X = 0, Y = 0, W = 0, H = 0;
-    std::vector<float> Values;  // W * H weights 0..1, rows from the top
-    bool Empty() const { return W <= 0 || H <= 0; }
-};
+Raster::Raster(Image& target, float scale) : _target(target), _scale(scale > 0 ? scale : 1.0f) {}
 
-Raster::Raster(Image& target) : _target(target) {}
-
-Raster::Coverage Raster::Rasterize(const Path& path, glm::vec2 offset, int margin) {
-    Coverage cov;
-    if (path.Empty() || _target.Empty()) return cov;
-    glm::vec4 b = path.Bounds() + glm::vec4(offset, offset);
+void Raster::Rasterize(const Path& path, glm::vec2 offset, int margin, Coverage& cov) {
+    cov.W = cov.H = 0;
+    if (path.Empty() || _target.Empty()) return;
+    glm::vec4 b = (path.Bounds() + glm::vec4(offset, offset)) * _scale;
     const int x0 = std::max(static_cast<int>(std::floor(b.x)) - margin - 1, -margin);
     const int y0 = std::max(static_cast<int>(std::floor(b.y)) - margin - 1, -margin);
     const int x1 = std::min(static_cast<int>(std::ceil(b.z)) + margin + 1, _target.Width() + margin);
     const int y1 = std::min(static_cast<int>(std::ceil(b.w)) + margin + 1, _target.Height() + margin);
-    if (x1 <= x0 || y1 <= y0) return cov;
+    if (x1 <= x0 || y1 <= y0) return;
     cov.X = x0;
     cov.Y = y0;
     cov.W = x1 - x0;
     cov.H = y1 - y0;
     const int stride = cov.W + 2;
-    std::vector<float> acc(static_cast<size_t>(stride) * cov.H, 0.0f);
-    const glm::vec2 shift = offset - glm::vec2(float(x0), float(y0));
+    _accumulation.assign(static_cast<size_t>(stride) * cov.H, 0.0f);
+    const glm::vec2 shift = offset * _scale - glm::vec2(float(x0), float(y0));
     for (const Path::Contour& c : path.Contours()) {
         for (size_t i = 0, n = c.size(); n >= 2 && i < n; ++i)
-            AddEdge(acc.data(), stride, cov.H, c[i] + shift, c[(i + 1) % n] + shift);
+            AddEdge(_accumulation.data(), stride, cov.H, c[i] * _scale + shift, c[(i + 1) % n] * _scale + shift);
     }
     cov.Values.resize(static_cast<size_t>(cov.W) * cov.H);
     for (int y = 0; y < cov.H; ++y) {
-        const float* row = acc.data() + static_cast<size_t>(y) * stride;
+        const float* row = _accumulation.data() + static_cast<size_t>(y) * stride;
         float* out = cov.Values.data() + static_cast<size_t>(y) * cov.W;
         float sum = 0;
         for (int x = 0; x < cov.W; ++x) {
@@ -446,18 +488,20 @@ Raster::Coverage Raster::Rasterize(const Path& path, glm::vec2 offset, int margi
             out[x] = std::min(1.0f, std::abs(sum));
         }
     }
-    return cov;
 }
 
-Raster::Coverage Raster::FromAlpha(const Image& picture, glm::vec2 min, glm::vec2 size, bool turned, int margin) {
-    Coverage cov;
-    if (picture.Empty() || size.x <= 0 || size.y <= 0 || _target.Empty()) return cov;
+void Raster::FromAlpha(const Image& picture, glm::vec2 min, glm::vec2 size, bool turned, int margin, Coverage& cov) {
+    cov.W = cov.H = 0;
+    if (picture.Empty() || size.x <= 0 || size.y <= 0 || _target.Empty()) return;
     const int x0 = std::max(static_cast<int>(std::floor(min.x)) - margin - 1, -margin);
     const int y0 = std::max(static_cast<int>(std::floor(min.y)) - margin - 1, -margin);
     const int x1 = std::min(static_cast<int>(std::ceil(min.x + size.x)) + margin + 1, _target.Width() + margin);
     const int y1 = std::min(static_cast<int>(std::ceil(min.y + size.y)) + margin + 1, _target.Height() + margin);
-    if (x1 <= x0 || y1 <= y0) return cov;
-    cov = {x0, y0, x1 - x0, y1 - y0, {}};
+    if (x1 <= x0 || y1 <= y0) return;
+    cov.X = x0;
+    cov.Y = y0;
+    cov.W = x1 - x0;
+    cov.H = y1 - y0;
     cov.Values.assign(static_cast<size_t>(cov.W) * cov.H, 0.0f);
     const int pw = picture.Width(), ph = picture.Height();
     auto alpha = [&](int x, int y) {
@@ -482,52 +526,77 @@ Raster::Coverage Raster::FromAlpha(const Image& picture, glm::vec2 min, glm::vec
             cov.Values[static_cast<size_t>(y) * cov.W + x] = top * (1 - ty) + bottom * ty;
         }
     }
-    return cov;
 }
 
-void Raster::Composite(const Coverage& cov, const Paint& paint) {
-    if (cov.Empty() || paint.Opacity <= 0) return;
+void Raster::Blur(Coverage& cov, int radius) {
+    if (radius <= 0 || cov.Empty()) return;
+    for (int pass = 0; pass < 2; ++pass) {
+        BoxRows(cov.Values, cov.W, cov.H, radius, _scratch);
+        BoxColumns(cov.Values, cov.W, cov.H, radius, _scratch);
+    }
+}
+
+void Raster::Composite(const Coverage& cov, const Paint& drawn) {
+    if (cov.Empty() || drawn.Opacity <= 0) return;
+    Paint paint = drawn;  // in pixels from here on
+    paint.Start *= _scale;
+    paint.End *= _scale;
+    paint.Radius *= _scale;
     const int xs = std::max(cov.X, 0), xe = std::min(cov.X + cov.W, _target.Width());
     const int ys = std::max(cov.Y, 0), ye = std::min(cov.Y + cov.H, _target.Height());
-    const Rgba from = ToRgba(paint.From), to = ToRgba(paint.To);
     const glm::vec2 axis = paint.End - paint.Start;
     const float axisLength2 = glm::dot(axis, axis);
     const bool solid = paint.Type == Paint::Kind::Solid ||
                        (paint.Type == Paint::Kind::Linear && axisLength2 <= 0) ||
                        (paint.Type == Paint::Kind::Radial && paint.Radius <= 0);
-    for (int y = ys; y < ye; ++y) {
-        const float* row = cov.Values.data() + static_cast<size_t>(y - cov.Y) * cov.W - cov.X;
-        const float* clip = _clip.empty() ? nullptr : _clip.data() + static_cast<size_t>(y) * _target.Width();
-        for (int x = xs; x < xe; ++x) {
-            float weight = row[x] * paint.Opacity;
-            if (clip) weight *= clip[x];
-            if (weight <= 0.0f) continue;
-            if (solid) {
-                Over(_target.At(x, y), from, weight);
-                continue;
+    // Runs the blend over every covered pixel; colourAt(x, y, t0) gives the paint there.
+    auto blend = [&](auto colourAt) {
+        for (int y = ys; y < ye; ++y) {
+            const float* row = cov.Values.data() + static_cast<size_t>(y - cov.Y) * cov.W - cov.X;
+            const float* clip = _clip.empty() ? nullptr : _clip.data() + static_cast<size_t>(y) * _target.Width();
+            Color32* out = &_target.At(0, y);
+            for (int x = xs; x < xe; ++x) {
+                float weight = row[x] * paint.Opacity;
+                if (clip) weight *= clip[x];
+                if (weight < MinimumWeight) continue;
+                const Source& colour = colourAt(x, y);
+                Over(out[x], colour.Colour, colour.A * weight);
             }
-            const glm::vec2 p{float(x) + 0.5f, float(y) + 0.5f};
-            float t = paint.Type == Paint::Kind::Linear ? glm::dot(p - paint.Start, axis) / axisLength2
-                                                        : glm::length(p - paint.Start) / paint.Radius;
-            Over(_target.At(x, y), Lerp(from, to, std::clamp(t, 0.0f, 1.0f)), weight);
         }
+    };
+    if (solid) {
+        const Source colour = ToSource(ToRgba(paint.From));
+        blend([&](int, int) -> const Source& { return colour; });
+        return;
+    }
+    const GradientTable table(ToRgba(paint.From), ToRgba(paint.To));
+    if (paint.Type == Paint::Kind::Linear) {
+        const glm::vec2 step = axis / axisLength2;
+        blend([&](int x, int y) -> const Source& {
+            return table.At(glm::dot(glm::vec2(float(x) + 0.5f, float(y) + 0.5f) - paint.Start, step));
+        });
+    } else {
+        const float inverse = 1.0f / paint.Radius;
+        blend([&](int x, int y) -> const Source& {
+            return table.At(glm::length(glm::vec2(float(x) + 0.5f, float(y) + 0.5f) - paint.Start) * inverse);
+        });
     }
 }
 
-void Raster::Fill(const Path& path, const Paint& paint) { Composite(Rasterize(path, {0, 0}, 0), paint); }
-
-void Raster::Shadow(const Path& path, glm::vec2 offset, float softness, Color32 colour) {
-    const int radius = BlurRadius(softness);
-    Coverage cov = Rasterize(path, offset, 2 * radius);
-    if (radius > 0 && !cov.Empty())
-        for (int pass = 0; pass < 2; ++pass) {
-            BoxPass(cov.Values, cov.W, cov.H, radius, true);
-            BoxPass(cov.Values, cov.W, cov.H, radius, false);
-        }
-    Composite(cov, Paint::Solid(colour));
+void Raster::Fill(const Path& path, const Paint& paint) {
+    Rasterize(path, {0, 0}, 0, _work);
+    Composite(_work, paint);
 }
 
-void Raster::Blit(const Image& picture, glm::vec2 min, glm::vec2 size, Color32 tint, bool turned) {
+void Raster::Shadow(const Path& path, glm::vec2 offset, float softness, Color32 colour) {
+    const int radius = BlurRadius(softness * _scale);
+    Rasterize(path, offset, 2 * radius, _work);
+    Blur(_work, radius);
+    Composite(_work, Paint::Solid(colour));
+}
+
+void Raster::Blit(const Image& picture, glm::vec2 drawnMin, glm::vec2 drawnSize, Color32 tint, bool turned) {
+    const glm::vec2 min = drawnMin * _scale, size = drawnSize * _scale;
     if (picture.Empty() || size.x <= 0 || size.y <= 0) return;
     const int xs = std::max(static_cast<int>(std::floor(min.x)), 0);
     const int ys = std::max(static_cast<int>(std::floor(min.y)), 0);
@@ -561,19 +630,28 @@ void Raster::Blit(const Image& picture, glm::vec2 min, glm::vec2 size, Color32 t
             };
             const float alpha = mix(a.A, b.A, c.A, d.A);
             if (alpha <= 0) continue;
+            const float weight = alpha * tintColour.A * (clip ? clip[x] : 1.0f);
+            if (weight < MinimumWeight) continue;
             const Rgba colour{mix(a.R, b.R, c.R, d.R) / alpha * tintColour.R / 255.0f,
                               mix(a.G, b.G, c.G, d.G) / alpha * tintColour.G / 255.0f,
-                              mix(a.B, b.B, c.B, d.B) / alpha * tintColour.B / 255.0f, alpha * tintColour.A};
-            Over(_target.At(x, y), colour, clip ? clip[x] : 1.0f);
+                              mix(a.B, b.B, c.B, d.B) / alpha * tintColour.B / 255.0f, 1.0f};
+            Over(_target.At(x, y), ToSource(colour).Colour, weight);
         }
     }
 }
 
 glm::vec4 Raster::Text(const std::string& text, glm::vec2 centre, const TextStyle& style) {
-    return Glyphs(Font::Render(text, style.PixelHeight, style.Face), centre, style);
+    TextStyle pixels = style;  // the paint stays in drawing units: Composite scales it
+    pixels.PixelHeight = std::max(1, static_cast<int>(std::lround(float(style.PixelHeight) * _scale)));
+    pixels.MaxWidth *= _scale;
+    pixels.MaxHeight *= _scale;
+    pixels.OutlineWidth *= _scale;
+    pixels.ShadowSoftness *= _scale;
+    pixels.ShadowOffset *= _scale;
+    return DrawGlyphs(Font::Render(text, pixels.PixelHeight, style.Face), centre * _scale, pixels) / _scale;
 }
 
-glm::vec4 Raster::Glyphs(const Image& glyphs, glm::vec2 centre, const TextStyle& style) {
+glm::vec4 Raster::DrawGlyphs(const Image& glyphs, glm::vec2 centre, const TextStyle& style) {
     if (glyphs.Empty()) return {0, 0, 0, 0};
     int left = glyphs.Width(), top = glyphs.Height(), right = -1, bottom = -1;
     for (int y = 0; y < glyphs.Height(); ++y)
@@ -596,7 +674,8 @@ glm::vec4 Raster::Glyphs(const Image& glyphs, glm::vec2 centre, const TextStyle&
 
     const int outline = static_cast<int>(std::ceil(style.OutlineWidth));
     const int blur = BlurRadius(style.ShadowSoftness);
-    Coverage shape = FromAlpha(glyphs, min, size, style.Turned, outline + 2 * blur + 1);
+    Coverage shape;
+    FromAlpha(glyphs, min, size, style.Turned, outline + 2 * blur + 1, shape);
     if (shape.Empty()) return {0, 0, 0, 0};
 
     // The outline is the glyphs stamped around a circle (and half way in), keeping the strongest.
@@ -623,11 +702,7 @@ glm::vec4 Raster::Glyphs(const Image& glyphs, glm::vec2 centre, const TextStyle&
         Coverage shadow = thick;
         shadow.X += static_cast<int>(std::lround(style.ShadowOffset.x));
         shadow.Y += static_cast<int>(std::lround(style.ShadowOffset.y));
-        if (blur > 0)
-            for (int pass = 0; pass < 2; ++pass) {
-                BoxPass(shadow.Values, shadow.W, shadow.H, blur, true);
-                BoxPass(shadow.Values, shadow.W, shadow.H, blur, false);
-            }
+        Blur(shadow, blur);
         Composite(shadow, Paint::Solid(style.ShadowColour));
     }
     if (style.OutlineWidth > 0) Composite(thick, Paint::Solid(style.OutlineColour));
@@ -637,7 +712,8 @@ glm::vec4 Raster::Glyphs(const Image& glyphs, glm::vec2 centre, const TextStyle&
 }
 
 void Raster::SetClip(const Path& path) {
-    Coverage cov = Rasterize(path, {0, 0}, 0);
+    Coverage& cov = _work;
+    Rasterize(path, {0, 0}, 0, cov);
     const int w = _target.Width(), h = _target.Height();
     std::vector<float> clip(static_cast<size_t>(w) * h, 0.0f);
     for (int y = std::max(cov.Y, 0); y < std::min(cov.Y + cov.H, h); ++y)

@@ -10,8 +10,9 @@
 namespace engine {
 
 // Anti-aliased drawing into a picture with straight alpha, composited "over" what is there.
-// Coordinates are pixels from the top-left corner of the picture, y down; pixel (x, y) covers
-// the square [x, x+1] x [y, y+1]. Coverage is the exact area of a pixel inside the shape.
+// Coordinates run from the top-left corner of the picture, y down, in drawing units of `scale`
+// pixels each (so one drawing can be made at any size); pixel (x, y) covers the square
+// [x, x+1] x [y, y+1] of pixels. Coverage is the exact area of a pixel inside the shape.
 class Raster {
 public:
     // Closed outlines. Where contours overlap they add up (the union is filled); a contour that
@@ -97,7 +98,7 @@ public:
         bool Turned = false;  // upside down, for the far corner of a card
     };
 
-    explicit Raster(Image& target);
+    explicit Raster(Image& target, float scale = 1.0f);
 
     void Fill(const Path& path, const Paint& paint);
     // A soft copy of the shape's coverage, moved by offset and blurred over about softness pixels.
@@ -108,24 +109,37 @@ public:
     // Draws one line of text with its ink centred on the point; returns the ink rectangle
     // (min x, min y, max x, max y), or zeros when nothing could be drawn.
     glm::vec4 Text(const std::string& text, glm::vec2 centre, const TextStyle& style);
-    // Draws a white-on-transparent picture (as Font::Render makes) with its ink centred on the point.
-    glm::vec4 Glyphs(const Image& glyphs, glm::vec2 centre, const TextStyle& style);
 
     // Later drawing only lands inside the shape (and inside every earlier clip).
     void SetClip(const Path& path);
     void ClearClip();
 
     Image& Target() { return _target; }
+    float Scale() const { return _scale; }
 
 private:
-    struct Coverage;
+    // Weights 0..1 over a rectangle of pixels, rows from the top.
+    struct Coverage {
+        int X = 0, Y = 0, W = 0, H = 0;
+        std::vector<float> Values;
+        bool Empty() const { return W <= 0 || H <= 0; }
+    };
 
-    Coverage Rasterize(const Path& path, glm::vec2 offset, int margin);
-    Coverage FromAlpha(const Image& picture, glm::vec2 min, glm::vec2 size, bool turned, int margin);
+    void Rasterize(const Path& path, glm::vec2 offset, int margin, Coverage& out);
+    void FromAlpha(const Image& picture, glm::vec2 min, glm::vec2 size, bool turned, int margin, Coverage& out);
+    void Blur(Coverage& coverage, int radius);
     void Composite(const Coverage& coverage, const Paint& paint);
+    // White-on-transparent glyphs (as Font::Render makes them) with their ink centred on a pixel
+    // point; every size in the style is in pixels already. Returns the ink rectangle in pixels.
+    glm::vec4 DrawGlyphs(const Image& glyphs, glm::vec2 centre, const TextStyle& style);
 
     Image& _target;
+    float _scale;
     std::vector<float> _clip;  // one weight per pixel of the target; empty when nothing is clipped
+    // Working memory kept between drawing calls, so a picture's many shapes allocate once.
+    Coverage _work;
+    std::vector<float> _accumulation;
+    std::vector<float> _scratch;
 };
 
 }  // namespace engine

@@ -275,6 +275,31 @@ TEST(Raster, TextOutlineAndShadowLieAroundTheLetters) {
             }
 }
 
+TEST(Raster, ScaleDrawsTheSamePictureAtAnotherSize) {
+    Image small(100, 140), large(200, 280);
+    for (Image* image : {&small, &large}) {
+        Raster raster(*image, image->Width() / 100.0f);
+        raster.Shadow(Path::Circle({50, 70}, 20), {4, 4}, 3, {0, 0, 0, 255});
+        raster.Fill(Path::RoundedRect({10, 10}, {80, 40}, 8),
+                    Paint::Linear({10, 0}, {255, 0, 0, 255}, {90, 0}, {0, 0, 255, 255}));
+        raster.Blit(Image(2, 2, White), {20, 100}, {10, 10});
+    }
+    EXPECT_NEAR(CoveredArea(large), 4 * CoveredArea(small), 0.01f * CoveredArea(large));
+    for (auto [x, y] : {std::pair{15, 30}, {50, 30}, {85, 30}, {54, 74}, {25, 105}}) {
+        const Color32 a = small.At(x, y), b = large.At(2 * x, 2 * y);
+        EXPECT_NEAR(a.R, b.R, 6) << x << "," << y;
+        EXPECT_NEAR(a.B, b.B, 6) << x << "," << y;
+        EXPECT_NEAR(a.A, b.A, 6) << x << "," << y;
+    }
+    if (!engine::Font::Available()) return;
+    Raster::TextStyle style;
+    style.PixelHeight = 40;
+    Image text(200, 200);
+    const glm::vec4 ink = Raster(text, 2.0f).Text("8", {50, 50}, style);
+    EXPECT_NEAR(0.5f * (ink.x + ink.z), 50, 0.5f);  // reported in drawing units
+    EXPECT_NEAR(AlphaCentroid(text).x, 100, 2.0f);
+}
+
 TEST(Raster, EmptyInputsDrawNothing) {
     Image image(20, 20);
     Raster raster(image);
@@ -282,7 +307,7 @@ TEST(Raster, EmptyInputsDrawNothing) {
     raster.Shadow(Path{}, {1, 1}, 4, White);
     raster.Blit(Image{}, {0, 0}, {10, 10});
     raster.Blit(Image(2, 2, White), {0, 0}, {0, 10});
-    EXPECT_EQ(raster.Glyphs(Image(5, 5), {10, 10}, {}), glm::vec4(0));
+    EXPECT_EQ(raster.Text("", {10, 10}, {}), glm::vec4(0));
     Image nothing;
     Raster(nothing).Fill(Path::Circle({0, 0}, 5), Paint::Solid(White));
     EXPECT_EQ(CoveredArea(image), 0.0f);
