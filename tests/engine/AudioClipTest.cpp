@@ -54,12 +54,12 @@ TEST(AudioClipTest, AskingForTheSamplesFinishesAClipMadeInSteps) {
 }
 
 TEST(AudioClipTest, GeneratorOfTheWrongSizeIsLoggedAndTrimmedToTheLength) {
-    audiotest::LogCapture log;
+    PlatformLogCapture log;
     engine::AudioClip clip("short", 100, 1, 50, [] { return std::vector<float>(20, 0.1f); });
     ASSERT_EQ(clip.Samples().size(), 50u);
     EXPECT_FLOAT_EQ(clip.Samples()[19], 0.1f);
     EXPECT_FLOAT_EQ(clip.Samples()[20], 0.0f);
-    EXPECT_EQ(log.Count("\"short\" was made with 20 samples"), 1);
+    EXPECT_EQ(audiotest::CountLines(log, "\"short\" was made with 20 samples"), 1);
 }
 
 TEST(AudioClipTest, ImpossibleFormatIsLoggedAndPlaysAsSilence) {
@@ -68,12 +68,12 @@ TEST(AudioClipTest, ImpossibleFormatIsLoggedAndPlaysAsSilence) {
         int Channels;
     };
     for (Case c : {Case{0, 1}, Case{-44100, 2}, Case{44100, 0}, Case{44100, 3}}) {
-        audiotest::LogCapture log;
+        PlatformLogCapture log;
         engine::AudioClip clip("odd", c.Rate, c.Channels, std::vector<float>(600, 0.5f));
         EXPECT_EQ(clip.Frames(), 0u) << c.Rate << " Hz, " << c.Channels << " channels";
         EXPECT_FLOAT_EQ(clip.Length(), 0.0f);
         EXPECT_TRUE(clip.Samples().empty());
-        EXPECT_EQ(log.Count("plays as silence"), 1);
+        EXPECT_EQ(audiotest::CountLines(log, "plays as silence"), 1);
     }
 }
 

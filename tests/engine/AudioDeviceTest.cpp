@@ -52,11 +52,11 @@ TEST(AudioDeviceTest, MixerPlaysClipsAtSeveralPitchesAndLetsGoOfThem) {
 
 TEST(AudioDeviceTest, WithoutADeviceTheGameRunsSilentlyWithOneLogLine) {
     AudioDriver driver("no-such-driver");
-    audiotest::LogCapture log;
+    PlatformLogCapture log;
     engine::World world;
     auto& system = world.AddSystem(engine::AudioSystem::WithDevice());
     EXPECT_FALSE(system.Backend().IsAudible());
-    EXPECT_EQ(log.Count("No audio device"), 1);
+    EXPECT_EQ(audiotest::CountLines(log, "No audio device"), 1);
     EXPECT_EQ(log.Lines.size(), 1u);
 
     auto& source = world.CreateObject("effect").AddComponent<engine::AudioSource>();

@@ -197,7 +197,7 @@ TEST_F(AudioSourceTest, AClipMadeInStepsGetsOneStepAFrameAndSoundsOnceItIsMade) 
 }
 
 TEST_F(AudioSourceTest, NothingPlaysWithoutAClipOrOnAnInactiveObject) {
-    audiotest::LogCapture log;
+    PlatformLogCapture log;
     auto& empty = Source(nullptr);
     empty.Play();
     EXPECT_FALSE(empty.IsPlaying());
@@ -206,7 +206,7 @@ TEST_F(AudioSourceTest, NothingPlaysWithoutAClipOrOnAnInactiveObject) {
     hidden.GetObject().SetActive(false);
     hidden.Play();
     EXPECT_FALSE(hidden.IsPlaying());
-    EXPECT_EQ(log.Count("inactive \"hidden\" cannot play"), 1);
+    EXPECT_EQ(audiotest::CountLines(log, "inactive \"hidden\" cannot play"), 1);
 }
 
 TEST_F(AudioSourceTest, PitchOutsideTheUsableRangeIsLoggedAndPlaysSafely) {
@@ -218,13 +218,13 @@ TEST_F(AudioSourceTest, PitchOutsideTheUsableRangeIsLoggedAndPlaysSafely) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (Case c : {Case{0.0f, engine::AudioSystem::MinPitch}, Case{-1.0f, engine::AudioSystem::MinPitch},
                    Case{10.0f, engine::AudioSystem::MaxPitch}, Case{nan, 1.0f}}) {
-        audiotest::LogCapture log;
+        PlatformLogCapture log;
         auto& source = Source(audiotest::ToneClip(0.2f));
         source.Pitch = c.Pitch;
         source.Play();
         world.Step(Dt);
         EXPECT_FLOAT_EQ(backend.Starts.back().Pitch, c.Plays) << c.Pitch;
-        EXPECT_EQ(log.Count("pitch"), 1) << c.Pitch;
+        EXPECT_EQ(audiotest::CountLines(log, "pitch"), 1) << c.Pitch;
         source.Stop();
     }
 }

@@ -5,29 +5,16 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/platform/Log.h"
+#include "engine/PlatformLogCapture.h"
 
 namespace audiotest {
 
-// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture()
-        : _id(engine::Log::AddSink([this](engine::Log::Level, const std::string& line) { Lines.push_back(line); })) {}
-    ~LogCapture() { engine::Log::RemoveSink(_id); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int Count(const std::string& part) const {
-        int n = 0;
-        for (auto& line : Lines) n += line.find(part) != std::string::npos;
-        return n;
-    }
-    std::vector<std::string> Lines;
-
-private:
-    int _id;
-};
+// How many of the captured lines mention this.
+inline int CountLines(const PlatformLogCapture& log, const std::string& part) {
+    int n = 0;
+    for (const auto& line : log.Lines) n += line.find(part) != std::string::npos;
+    return n;
+}
 
 // A quiet sine of the given length; a low rate keeps the lengths exact.
 inline engine::AudioClipPtr ToneClip(float seconds, int sampleRate = 1000, std::string name = "tone") {

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/platform/DataDirectory.h"
-#include "engine/platform/KeyValueStore.h"
-#include "game/core/SettingsManager.h"
+#include "game/core/SettingsFixture.h"
 #include "game/core/events/CoreEvents.h"
 
 namespace {
@@ -33,34 +30,12 @@ struct SwitchListener : engine::Trackable {
     void Music(bool on) { Heard.push_back(std::string("music ") + (on ? "on" : "off")); }
 };
 
-// A fresh store in a temporary data folder, and the switches as a new run finds them.
-class SettingsManagerTest : public ::testing::Test {
+class SettingsManagerTest : public SettingsFixture {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "parlour-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _dataDir = pattern;
-        engine::DataDirectory::Override(_dataDir);
-        KeyValueStore::Clear();
-        AllOn();
-    }
-    void TearDown() override {
-        AllOn();
-        KeyValueStore::Clear();
-        std::filesystem::remove_all(_dataDir);
-    }
-    static void AllOn() {
-        SettingsManager::SetSoundFX(true);
-        SettingsManager::SetVibration(true);
-        SettingsManager::SetMusic(true);
-    }
     static std::vector<int> Stored() {
         return {KeyValueStore::GetInt("IsSoundOn", -99), KeyValueStore::GetInt("IsVibrationOn", -99),
                 KeyValueStore::GetInt("IsMusicOn", -99)};
     }
-
-private:
-    std::string _dataDir;
 };
 
 TEST_F(SettingsManagerTest, FirstRunWritesEveryKeyAsOnWithoutAnnouncingAnything) {

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "content/sounds/SoundManagerTemplate.h"
+#include "engine/PlatformLogCapture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/SoundManager.h"
@@ -29,12 +30,8 @@ protected:
         content::RegisterSoundManagerTemplate();
         world.Instantiate("Core/SoundManager");
         ASSERT_NE(SoundManager::Instance, nullptr);
-        _sink = engine::Log::AddSink([this](engine::Log::Level, const std::string& line) { Logged.push_back(line); });
     }
-    void TearDown() override {
-        engine::Log::RemoveSink(_sink);
-        SwitchesOn();
-    }
+    void TearDown() override { SwitchesOn(); }
     static void SwitchesOn() {
         SettingsManager::SetSoundFX(true);
         SettingsManager::SetMusic(true);
@@ -54,10 +51,7 @@ protected:
     }
 
     engine::World world;
-    std::vector<std::string> Logged;
-
-private:
-    int _sink = 0;
+    PlatformLogCapture log;
 };
 
 TEST_F(SoundManagerTest, AnEffectPlaysItsOwnClipAtFullVolumeOnATemporaryObject) {
@@ -184,9 +178,9 @@ TEST_F(SoundManagerSceneTest, EffectsSoundAtTheMainCameraOfTheSceneLoadedLast) {
 TEST_F(SoundManagerSceneTest, ASceneWithoutACameraIsLoggedAndEffectsStayWhereTheCameraWas) {
     RegisterScenes();
     world.LoadSceneNow("SoundTestTable");
-    Logged.clear();
+    log.Lines.clear();
     world.LoadSceneNow("SoundTestDark");
-    EXPECT_EQ(std::count(Logged.begin(), Logged.end(), "There is no active main camera!"), 1);
+    EXPECT_EQ(std::count(log.Lines.begin(), log.Lines.end(), "There is no active main camera!"), 1);
     EXPECT_EQ(EffectPosition(), glm::vec3(1.0f, 2.0f, -60.0f));
 }
 
