@@ -1,1 +1,63 @@
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "content/GameSetup.h"
+#include "engine/app/Application.h"
+#include "engine/platform/DataDirectory.h"
+
+namespace {
+
+bool ParseSize(const std::string& text, glm::ivec2& size) {
+    std::smatch m;
+    static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
+    if (!std::regex_match(text, m, pattern)) return false;
+    size = {std::stoi(m[1]), std::stoi(m[2])};
+    return size.x >= 100 && size.y >= 100;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Merge Parlour: merge the cards, furnish the rooms."};
+    content::LaunchOptions launch;
+    engine::Application::Options app;
+    std::string size;
+    int abGroup = 0;
+    uint64_t seed = 0;
+    cli.add_flag("--headless", app.Headless, "No window, silent audio, fixed 1/60 s clock, as fast as the CPU allows");
+    cli.add_option("--frames", app.FrameLimit, "Quit after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", app.ScreenshotPath, "Write a PNG of the last frame");
+    cli.add_option("--data-dir", launch.DataDir, "Keep the save files in DIR");
+    cli.add_option("--ab-group", abGroup, "Play with (1) or without (2) the rooms")->check(CLI::IsMember({1, 2}));
+    cli.add_option("--size", size, "Window size WxH in pixels (default 540x1170)");
+    cli.add_option("--seed", seed, "Seed the random source, so a run repeats");
+    cli.add_option("--scene", launch.FirstScene, "After start-up go to this scene instead of the login scene");
+    cli.add_option("--level", launch.Level, "Play level file N instead of the player's current level")->check(CLI::Range(1, 55));
+    cli.add_option("--assets", launch.AssetsDir, "Read the packaged data (level files ...) from DIR")->check(CLI::ExistingDirectory);
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!size.empty()) {
+        glm::ivec2 parsed;
+        if (!ParseSize(size, parsed)) {
+            std::fprintf(stderr, "--size: expected WxH in pixels, such as 540x1170, not \"%s\"\n", size.c_str());
+            return 2;
+        }
+        app.WindowSize = parsed;
+    }
+    if (abGroup != 0) launch.AbGroup = abGroup;
+    if (cli.count("--seed")) launch.Seed = seed;
+
+    content::GameSetup::PreparePlatform(launch);
+    app.DataDir = engine::DataDirectory::Path();
+    engine::Application application(app);
+    engine::World& world = application.GetWorld();
+    content::GameSetup::AddSystems(world, !app.Headless);
+    if (!content::GameSetup::Start(world, launch)) {
+        std::fprintf(stderr, "Merge Parlour could not start: a packaged part of the game is missing (see the log).\n");
+        return 3;
+    }
+    return application.Run();
+}

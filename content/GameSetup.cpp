@@ -1,0 +1,64 @@
+#include "content/GameSetup.h"
+
+#include <chrono>
+
+#include "content/cards/CardListTemplate.h"
+#include "content/core/CoreTemplates.h"
+#include "content/scenes/LoginScene.h"
+#include "content/scenes/MainMenuScene.h"
+#include "content/sounds/SoundManagerTemplate.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/physics/PointerDispatcher.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasInput.h"
+#include "game/core/CoreManager.h"
+#include "game/progress/PlayerManager.h"
+#include "services/LocalServices.h"
+
+namespace content {
+
+void GameSetup::RegisterContent() {
+    RegisterCoreTemplates();
+    RegisterSoundManagerTemplate();
+    Core::PlayerManager::RegisterTemplate(nullptr);
+    RegisterCardListTemplate();
+    RegisterLoginScene();
+    RegisterMainMenuScenes();
+}
+
+void GameSetup::PreparePlatform(const LaunchOptions& options) {
+    if (!options.DataDir.empty()) engine::DataDirectory::Override(options.DataDir);
+    const std::string& data = engine::DataDirectory::Path();
+    engine::Log::OpenFile(data + "/parlour.log");
+    engine::KeyValueStore::Open(data + "/settings.json");
+    engine::Resources::SetRoot(options.AssetsDir.empty() ? PARLOUR_ASSETS_DIR : options.AssetsDir);
+    engine::Random::Seed(options.Seed ? *options.Seed
+                                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (options.LocalServices) {
+        auto& services = Services::ServiceProvider::Install<Services::LocalServices>(data);
+        services.SetGroupOverride(options.AbGroup);
+    }
+}
+
+void GameSetup::AddSystems(engine::World& world, bool withAudioDevice) {
+    // The canvas sees the pointer before the world does.
+    engine::CanvasInput::Of(world);
+    world.AddSystem(std::make_unique<engine::PointerDispatcher>());
+    engine::TweenManager::Of(world);
+    world.AddSystem(withAudioDevice ? engine::AudioSystem::WithDevice() : engine::AudioSystem::Silent());
+}
+
+bool GameSetup::Start(engine::World& world, const LaunchOptions& options) {
+    RegisterContent();
+    if (!Core::CoreManager::BeforeSceneLoad()) return false;
+    world.LoadSceneNow(options.FirstScene.empty() ? LoginSceneName : options.FirstScene);
+    return true;
+}
+
+}  // namespace content

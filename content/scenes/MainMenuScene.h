@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+// The room screens: "MainMenu" (with the rooms) and "MainMenuNoMeta" (without).
+void RegisterMainMenuScenes();
+
+}  // namespace content
