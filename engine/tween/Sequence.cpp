@@ -77,14 +77,33 @@ void Sequence::Place(Element element) {
 void Sequence::OnUpdate(float t) {
     double length = ExactDuration();
     double position = std::clamp(static_cast<double>(t) * length, 0.0, length);
-    if (position >= _playhead) {
-        for (size_t i = 0; i < _elements.size(); ++i)
-            if (!VisitForward(_elements[i], position)) return;
-    } else {
-        for (size_t i = _elements.size(); i-- > 0;)
-            if (!VisitBackward(_elements[i], position)) return;
+    bool forward = position >= _playhead;
+    // Stop at every start, end and callback on the way, so that a long frame keeps the order of
+    // the timeline: what ends or fires earlier does so before what comes later begins.
+    for (;;) {
+        double stop = NextStop(position, forward);
+        if (forward) {
+            for (size_t i = 0; i < _elements.size(); ++i)
+                if (!VisitForward(_elements[i], stop)) return;
+        } else {
+            for (size_t i = _elements.size(); i-- > 0;)
+                if (!VisitBackward(_elements[i], stop)) return;
+        }
+        _playhead = stop;
+        if (stop == position) return;
     }
-    _playhead = position;
+}
+
+double Sequence::NextStop(double position, bool forward) const {
+    double stop = position;
+    auto consider = [&](double at) {
+        if (forward ? (at > _playhead && at < stop) : (at < _playhead && at > stop)) stop = at;
+    };
+    for (const Element& e : _elements) {
+        consider(e.Start);
+        if (e.Child) consider(e.Start + e.Child->TotalDuration());
+    }
+    return stop;
 }
 
 bool Sequence::VisitForward(Element& e, double position) {

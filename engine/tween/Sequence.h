@@ -43,6 +43,8 @@ private:
     bool CanAdd(const char* what) const;
     void Adopt(double start, Tween& tween);
     void Place(Element element);
+    // The first start, end or callback between the playhead and position, else position.
+    double NextStop(double position, bool forward) const;
     // Brings one element to the playhead; false when the sequence stopped meanwhile.
     bool VisitForward(Element& element, double position);
     bool VisitBackward(Element& element, double position);

@@ -131,6 +131,7 @@ void Tween::Seek(double elapsed) {
 void Tween::GoTo(int pass, double local) {
     if (!_begun) {
         _begun = true;
+        if (_loops < 0 && _duration <= 0.0) Log::Warning("A tween of no length cannot loop for ever; it plays once");
         OnBegin();
         if (!IsActive()) return;
     }

@@ -17,9 +17,10 @@ namespace engine {
 class Transform;
 class Trackable;
 
-// Makes tweens on the current world's manager. Each starts at once (its start values are taken
-// when it first plays), uses the default easing unless told otherwise, and dies with the object
-// it moves.
+// Makes tweens on the current world's manager (there must be a current world). Each starts at
+// once (its start values are taken when it first plays), uses the default easing unless told
+// otherwise, and dies with the object it moves. Keep a TweenHandle, not the returned reference,
+// beyond the current frame: a finished tween is freed.
 class Tweens {
 public:
     static TweenManager& Manager();

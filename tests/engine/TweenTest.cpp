@@ -311,18 +311,22 @@ TEST_F(TweenTest, LocalRotationTargetsTheLocalRotationUnderATurnedParent) {
 
 TEST_F(TweenTest, BadOptionsAreLoggedAndLeaveASafeTween) {
     PlatformLogCapture log;
+    auto& other = world.CreateObject("other");
     int completions = 0;
-    Tween& t = Tweens::LocalMove(Card(), {1.0f, 0.0f, 0.0f}, -2.0f).SetLoops(0).OnComplete([&] { ++completions; });
+    Tweens::LocalMove(Card(), {1.0f, 0.0f, 0.0f}, -2.0f).SetLoops(0).OnComplete([&] { ++completions; });
     Tweens::LocalRotateBy(Card(), glm::vec3(0.0f), 90.0f, 0.1f);
+    Tween& playing = Tweens::Scale(other.GetTransform(), glm::vec3(2.0f), 1.0f);
     Frames(1);
-    t.SetDelay(3.0f);  // too late: it has begun
+    playing.SetDelay(3.0f);  // too late: it has begun
     EXPECT_TRUE(log.Contains("cannot last"));
     EXPECT_TRUE(log.Contains("cannot loop 0 times"));
     EXPECT_TRUE(log.Contains("has no axis"));
+    EXPECT_TRUE(log.Contains("fixed once it has begun"));
     EXPECT_EQ(Card().LocalPosition().x, 1.0f);
     EXPECT_EQ(completions, 1);
-    Seconds(0.2f);
+    Seconds(1.0f);
     ExpectSameRotation(Card().LocalRotation(), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(other.GetTransform().LocalScale(), glm::vec3(2.0f));
 }
 
 }  // namespace
