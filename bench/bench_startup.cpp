@@ -44,6 +44,9 @@ struct FirstFrameSignal : engine::System {
 int FirstFrameOfBareSdl() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 1170,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
@@ -109,8 +112,8 @@ void Spawn(benchmark::State& state, const char* role) {
 
 void StartupOfBareSdl(benchmark::State& state) { Spawn(state, "--bare-sdl"); }
 void StartupOfApplication(benchmark::State& state) { Spawn(state, "--application"); }
-BENCHMARK(StartupOfBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(StartupOfApplication)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartupOfBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(StartupOfApplication)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 
