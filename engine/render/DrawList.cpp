@@ -46,6 +46,34 @@ void DrawList::Add(Texture* texture, const Quad& quad, const std::array<glm::vec
         _vertices.push_back({quad.Pixels[i].x, quad.Pixels[i].y, tint, uvs[i].x, uvs[i].y});
 }
 
+void DrawList::AddSurface(Texture* texture, const std::array<glm::vec3, 4>& corners, const Quad& quad,
+                          const std::array<glm::vec2, 4>& uvs, Color32 tint) {
+    float nearest = 0.0f, farthest = 0.0f;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        float w = (_viewProjection * glm::vec4(corners[i], 1.0f)).w;
+        nearest = i == 0 ? w : std::min(nearest, w);
+        farthest = i == 0 ? w : std::max(farthest, w);
+    }
+    // Orthographic views (w the same everywhere) and surfaces square to the view need no cuts.
+    if (farthest <= nearest * 1.01f) {
+        Add(texture, quad, uvs, tint);
+        return;
+    }
+    constexpr int n = PerspectiveCells;
+    _items.push_back({texture, quad.Depth, static_cast<uint32_t>(_vertices.size()), n, n});
+    for (int row = 0; row <= n; ++row)
+        for (int column = 0; column <= n; ++column) {
+            float s = static_cast<float>(column) / n, t = static_cast<float>(row) / n;
+            // Corners run bottom left, bottom right, top right, top left.
+            glm::vec3 p = glm::mix(glm::mix(corners[0], corners[1], s), glm::mix(corners[3], corners[2], s), t);
+            glm::vec2 uv = glm::mix(glm::mix(uvs[0], uvs[1], s), glm::mix(uvs[3], uvs[2], s), t);
+            glm::vec4 clip = _viewProjection * glm::vec4(p, 1.0f);
+            glm::vec2 ndc = glm::vec2(clip) / clip.w;
+            _vertices.push_back({(ndc.x * 0.5f + 0.5f) * static_cast<float>(_width),
+                                 (0.5f - ndc.y * 0.5f) * static_cast<float>(_height), tint, uv.x, uv.y});
+        }
+}
+
 void DrawList::SortFarToNear() {
     std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.Depth > b.Depth; });
 }

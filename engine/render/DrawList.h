@@ -31,8 +31,15 @@ public:
     struct Item {
         Texture* Source;  // null for plain colour
         float Depth;
-        uint32_t FirstVertex;  // four vertices from here
+        uint32_t FirstVertex;
+        // 1 x 1: four corners from the bottom left, anticlockwise. More: a grid of
+        // (Columns + 1) x (Rows + 1) vertices, row by row from the bottom left.
+        uint16_t Columns = 1;
+        uint16_t Rows = 1;
     };
+    // Cells a side of a surface seen in perspective, so its picture does not bend along the
+    // diagonal (SDL maps textures flat across each triangle).
+    static constexpr int PerspectiveCells = 8;
 
     // Starts a new picture of width x height pixels seen through this view-projection; right and
     // up are the view's axes in the world, along which particles face the viewer.
@@ -44,6 +51,10 @@ public:
     static float SignedArea(const Quad& quad);
 
     void Add(Texture* texture, const Quad& quad, const std::array<glm::vec2, 4>& uvs, Color32 tint);
+    // A surface of the world already projected as quad: seen in perspective it is cut into a
+    // grid of cells, each projected on its own.
+    void AddSurface(Texture* texture, const std::array<glm::vec3, 4>& corners, const Quad& quad,
+                    const std::array<glm::vec2, 4>& uvs, Color32 tint);
     // Far to near; quads at the same depth keep the order they were added in.
     void SortFarToNear();
 

@@ -8,8 +8,9 @@ namespace engine {
 
 void QuadRenderer::Collect(DrawList& list) {
     glm::vec2 half(Width * 0.5f, Height * 0.5f);
+    auto corners = Corners(GetTransform().LocalToWorld(), -half, half);
     DrawList::Quad quad;
-    if (!list.Project(Corners(GetTransform().LocalToWorld(), -half, half), quad)) return;
+    if (!list.Project(corners, quad)) return;
     float area = DrawList::SignedArea(quad);
     if (std::abs(area) < 0.01f) return;  // edge on
     bool front = area > 0.0f;
@@ -27,7 +28,7 @@ void QuadRenderer::Collect(DrawList& list) {
     // The back is seen from behind: mirror it so its picture reads the right way round.
     static constexpr std::array<glm::vec2, 4> FrontUv{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
     static constexpr std::array<glm::vec2, 4> BackUv{{{1, 1}, {0, 1}, {0, 0}, {1, 0}}};
-    list.Add(texture, quad, front ? FrontUv : BackUv, tint.ToColor32());
+    list.AddSurface(texture, corners, quad, front ? FrontUv : BackUv, tint.ToColor32());
 }
 
 }  // namespace engine

@@ -159,8 +159,18 @@ void Renderer::Submit(const DrawList& list) {
         _indices.clear();
         for (; i < items.size() && (!_drawable[i] || _handles[i] == texture); ++i) {
             if (!_drawable[i]) continue;
-            int v = static_cast<int>(items[i].FirstVertex);
-            _indices.insert(_indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+            const DrawList::Item& item = items[i];
+            int v = static_cast<int>(item.FirstVertex);
+            if (item.Columns == 1 && item.Rows == 1) {
+                _indices.insert(_indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+                continue;
+            }
+            int stride = item.Columns + 1;
+            for (int row = 0; row < item.Rows; ++row)
+                for (int column = 0; column < item.Columns; ++column) {
+                    int a = v + row * stride + column, b = a + 1, c = a + stride + 1, d = a + stride;
+                    _indices.insert(_indices.end(), {a, b, c, a, c, d});
+                }
         }
         SDL_RenderGeometry(_renderer, texture, vertices, vertexCount, _indices.data(), static_cast<int>(_indices.size()));
     }

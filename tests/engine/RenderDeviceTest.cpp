@@ -89,6 +89,18 @@ TEST_F(RenderDevice, AFrameShowsTheClearColourTheQuadsNearestOnTopAndTheCanvasOv
     _renderer->Present();
 }
 
+TEST_F(RenderDevice, ASurfaceInPerspectiveIsDrawnWhole) {
+    auto& camera = TableCamera({0, 0, 0, 255});
+    camera.Orthographic = false;
+    // A floor from below the eye to far away: its far edge is seen 49 pixels above the middle.
+    auto& floor = Quad({0, 0, 0}, 100.0f, {1, 0.5f, 0, 1});
+    floor.GetTransform().SetEulerAngles({60, 0, 0});
+    _renderer->DrawFrame(World);
+    engine::Image frame = _renderer->ReadFrame();
+    for (int y : {75, Height / 2, Height - 5}) ExpectPixel(frame, Width / 2, y, {255, 128, 0, 255});
+    ExpectPixel(frame, Width / 2, 60, {0, 0, 0, 255});
+}
+
 TEST_F(RenderDevice, AScreenshotIsAPngOfTheFrame) {
     PlatformTempFolder folder;
     TableCamera({200, 100, 50, 255});

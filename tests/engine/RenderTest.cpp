@@ -88,6 +88,29 @@ TEST(RenderProjection, QuadsBehindTheCameraAreLeftOut) {
     EXPECT_TRUE(view.Draw().Items().empty());
 }
 
+TEST(RenderProjection, ASurfaceSeenInPerspectiveIsCutSoItsPictureDoesNotBend) {
+    TableView view;
+    view.Camera->Orthographic = false;
+    view.Camera->FieldOfView = 60.0f;
+    auto& floor = view.Quad({0, -5, 10}, {70, 0, 0});  // tipped back, like a floor running away
+    floor.Width = floor.Height = 10;
+    view.Draw();
+    ASSERT_EQ(view.List.Items().size(), 1u);
+    const auto& item = view.List.Items()[0];
+    ASSERT_EQ(item.Columns, engine::DrawList::PerspectiveCells);
+    ASSERT_EQ(view.List.Vertices().size(), 81u);
+    // The grid's middle vertex is where the camera sees the middle of the floor.
+    const auto& middle = view.List.Vertices()[40];
+    glm::vec3 seen = view.Camera->WorldToScreenPoint(floor.GetTransform().Position());
+    EXPECT_NEAR(middle.X, seen.x, 1e-2f);
+    EXPECT_NEAR(middle.Y, 1170 - seen.y, 1e-2f);
+    EXPECT_NEAR(middle.U, 0.5f, 1e-5f);
+
+    view.Camera->Orthographic = true;
+    view.Draw();
+    EXPECT_EQ(view.List.Items()[0].Columns, 1) << "a flat view needs no cuts";
+}
+
 struct SideCase {
     const char* Name;
     glm::vec3 Euler;
