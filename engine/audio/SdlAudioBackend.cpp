@@ -45,7 +45,34 @@ SdlAudioBackend::~SdlAudioBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// The usual case, the clip's own speed on a 16-bit device at its rate, written directly: several
+// times faster than a general conversion, which matters for a long piece of music.
+bool SdlAudioBackend::ConvertDirectly(const AudioClip& clip, int pitchKey, std::vector<uint8_t>& bytes) const {
+    if (pitchKey != PitchSteps || clip.SampleRate() != _rate || _format != AUDIO_S16SYS || _channels < 1 || _channels > 2) return false;
+    const std::vector<float>& samples = clip.Samples();
+    const size_t frames = clip.Frames();
+    const int in = clip.Channels();
+    bytes.resize(frames * static_cast<size_t>(_channels) * sizeof(Sint16));
+    auto* out = reinterpret_cast<Sint16*>(bytes.data());
+    const auto level = [](float x) {
+        const float v = std::clamp(x, -1.0f, 1.0f) * 32767.0f;
+        return static_cast<Sint16>(v + (v >= 0.0f ? 0.5f : -0.5f));
+    };
+    for (size_t f = 0; f < frames; ++f) {
+        const float left = samples[f * in];
+        const float right = samples[f * in + in - 1];
+        if (_channels == 2) {
+            out[2 * f] = level(left);
+            out[2 * f + 1] = level(right);
+        } else {
+            out[f] = level(0.5f * (left + right));
+        }
+    }
+    return true;
+}
+
 bool SdlAudioBackend::Convert(const AudioClip& clip, int pitchKey, std::vector<uint8_t>& bytes) const {
+    if (ConvertDirectly(clip, pitchKey, bytes)) return true;
     const std::vector<float>& samples = clip.Samples();
     // Playing the samples as if they had been recorded faster raises the pitch and shortens them.
     int sourceRate = static_cast<int>(std::lround(static_cast<double>(clip.SampleRate()) * pitchKey / PitchSteps));

@@ -50,6 +50,7 @@ private:
     SdlAudioBackend(int rate, uint16_t format, int channels);
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip, int pitchKey);
     bool Convert(const AudioClip& clip, int pitchKey, std::vector<uint8_t>& bytes) const;
+    bool ConvertDirectly(const AudioClip& clip, int pitchKey, std::vector<uint8_t>& bytes) const;
     bool IsInUse(const Mix_Chunk* chunk) const;
     int ChannelOf(Voice voice) const;
 
