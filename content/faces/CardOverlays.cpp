@@ -71,7 +71,7 @@ Image CardOverlays::IceAbove() const {
         raster.Fill(Path::Polygon(shard), Paint::Linear({0, 0}, {255, 255, 255, 240}, {W, H}, {0xB0, 0xDC, 0xF5, 225}));
         raster.Fill(Path::Polyline(shard, 2.0f, true), Paint::Solid(White, 0.95f));
     }
-    Crack(raster, {{40, 50}, {78, 118}, {70, 168}, {108, 206}, {150, 214}}, 2.6f, 0.85f);
+    Crack(raster, {{40, 50}, {78, 118}, {70, 168}, {104, 196}, {124, 192}}, 2.6f, 0.85f);
     Crack(raster, {{78, 118}, {120, 126}}, 1.6f, 0.7f);
     Crack(raster, {{W - 40, H - 54}, {210, 300}, {196, 262}, {164, 244}}, 2.6f, 0.85f);
     Crack(raster, {{210, 300}, {176, 316}}, 1.6f, 0.7f);
