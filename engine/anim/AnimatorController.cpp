@@ -15,12 +15,12 @@ AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<co
 }
 
 void AnimatorController::AddTriggerTransition(std::string from, std::string to, const std::string& trigger) {
-    _transitions.push_back({std::move(from), std::move(to), AnimatorTransition::Kind::Trigger, Animator::ParameterId(trigger), trigger});
+    _transitions.push_back({std::move(from), std::move(to), AnimatorTransition::Kind::Trigger, Animator::ParameterId(trigger)});
 }
 
 void AnimatorController::AddBoolTransition(std::string from, std::string to, const std::string& parameter, bool value) {
     _transitions.push_back(
-        {std::move(from), std::move(to), AnimatorTransition::Kind::Bool, Animator::ParameterId(parameter), parameter, value});
+        {std::move(from), std::move(to), AnimatorTransition::Kind::Bool, Animator::ParameterId(parameter), value});
 }
 
 const AnimatorState* AnimatorController::FindState(const std::string& name) const {

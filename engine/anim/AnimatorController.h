@@ -22,8 +22,7 @@ struct AnimatorTransition {
     std::string From;
     std::string To;
     Kind Condition;
-    int Parameter;
-    std::string ParameterName;
+    int Parameter;  // Animator::ParameterId of its name
     bool Value = true;
 };
 

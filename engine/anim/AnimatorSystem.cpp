@@ -1,10 +1,13 @@
 #include "engine/anim/AnimatorSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -23,6 +26,10 @@ void AnimatorSystem::Remove(Animator& animator) {
 }
 
 void AnimatorSystem::Tick(World&, float deltaTime) {
+    if (!std::isfinite(deltaTime) || deltaTime < 0.0f) {
+        Log::Warning("Animators skip a frame of " + std::to_string(deltaTime) + " seconds");
+        return;
+    }
     for (auto& ref : _added)
         if (ref) _animators.push_back(ref);
     _added.clear();

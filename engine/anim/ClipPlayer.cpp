@@ -1,5 +1,7 @@
 #include "engine/anim/ClipPlayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -8,6 +10,8 @@
 namespace engine {
 
 namespace {
+
+constexpr double MaxReplayedPasses = 100.0;
 
 SceneObject* FindByPath(SceneObject& root, const std::string& path) {
     Transform* at = &root.GetTransform();
@@ -36,7 +40,7 @@ void ClipPlayer::Stop() {
     _angles.clear();
     _time = 0.0;
     _nextEvent = 0;
-    _passes = 0;
+    _finishedPass = false;
     _ended = true;
 }
 
@@ -65,14 +69,19 @@ std::vector<ClipEvent> ClipPlayer::Advance(double deltaTime) {
     if (!IsPlaying()) return reached;
     double length = _clip->Length();
     _time += deltaTime;
-    if (_clip->IsLooping()) {
-        while (_time >= length) {
-            Collect(reached, length);
-            _time -= length;
+    if (_clip->IsLooping() && _time >= length) {
+        double whole = std::floor(_time / length);
+        Collect(reached, length);  // the rest of this pass
+        // Whole passes inside one frame replay their events, up to a bound against a stalled clock.
+        double replays = std::min(whole - 1.0, MaxReplayedPasses);
+        for (double i = 0.0; i < replays; ++i) {
             _nextEvent = 0;
-            ++_passes;
+            Collect(reached, length);
         }
-    } else if (_time >= length) {
+        _nextEvent = 0;
+        _time = std::fmod(_time, length);
+        _finishedPass = true;
+    } else if (!_clip->IsLooping() && _time >= length) {
         _time = length;
         _ended = true;
     }

@@ -27,7 +27,7 @@ public:
     // Looping, or not yet at its end.
     bool IsPlaying() const { return _clip && !_ended; }
     // A one-shot clip at its end, a looping one after its first pass.
-    bool HasFinishedPass() const { return !_clip || _ended || _passes > 0; }
+    bool HasFinishedPass() const { return !_clip || _ended || _finishedPass; }
     double Time() const { return _time; }
 
 private:
@@ -50,7 +50,7 @@ private:
     std::vector<KeptAngles> _angles;
     double _time = 0.0;
     size_t _nextEvent = 0;
-    int _passes = 0;
+    bool _finishedPass = false;
     bool _ended = false;
 };
 

@@ -110,8 +110,7 @@ bool Sequence::VisitForward(Element& e, double position) {
     if (e.Done || e.Start > position) return true;
     if (!e.Child) {
         e.Done = true;
-        auto callback = e.Callback;
-        callback();
+        if (auto callback = e.Callback) callback();
         return IsActive();
     }
     Tween& child = *e.Child;
@@ -130,8 +129,7 @@ bool Sequence::VisitBackward(Element& e, double position) {
     if (!e.Child) {
         if (e.Done || e.Start < position) return true;
         e.Done = true;
-        auto callback = e.Callback;
-        callback();
+        if (auto callback = e.Callback) callback();
         return IsActive();
     }
     if (!e.Child->_begun) return true;

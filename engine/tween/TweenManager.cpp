@@ -1,8 +1,11 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/World.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -24,6 +27,10 @@ std::unique_ptr<Tween> TweenManager::Take(Tween& tween) {
 }
 
 void TweenManager::Tick(World&, float deltaTime) {
+    if (!std::isfinite(deltaTime) || deltaTime < 0.0f) {
+        Log::Warning("Tweens skip a frame of " + std::to_string(deltaTime) + " seconds");
+        return;
+    }
     for (auto& tween : _added)
         if (tween) _running.push_back(std::move(tween));
     _added.clear();

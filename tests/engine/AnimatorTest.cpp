@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +153,15 @@ TEST_F(AnimatorTest, ALoopingClipFiresItsEventsOncePerPass) {
     Frames(1);
     world.Step(1.25f);  // two and a half passes in one frame
     EXPECT_EQ(calls, (std::vector<std::string>{"start", "end", "start", "end", "start"}));
+
+    // A stalled clock's frame replays a bounded number of passes; a broken one is skipped.
+    PlatformLogCapture log;
+    calls.clear();
+    world.Step(1e6f);
+    EXPECT_EQ(calls.size(), 202u);
+    world.Step(std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(log.Contains("Animators skip a frame"));
+    EXPECT_EQ(calls.size(), 202u);
 }
 
 TEST_F(AnimatorTest, SwappingTheControllerStartsTheNewOneAtItsDefaultState) {

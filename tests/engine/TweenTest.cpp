@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,17 @@ TEST_F(TweenTest, BadOptionsAreLoggedAndLeaveASafeTween) {
     Seconds(1.0f);
     ExpectSameRotation(Card().LocalRotation(), glm::quat(1, 0, 0, 0));
     EXPECT_EQ(other.GetTransform().LocalScale(), glm::vec3(2.0f));
+}
+
+TEST_F(TweenTest, ABrokenFrameTimeIsLoggedAndSkipped) {
+    PlatformLogCapture log;
+    Tweens::LocalMove(Card(), {1.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear);
+    Seconds(0.5f);
+    world.Step(-1.0f);
+    world.Step(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(log.Contains("Tweens skip a frame"));
+    EXPECT_NEAR(Card().LocalPosition().x, 0.5f, 1e-4f);
+    EXPECT_TRUE(Tweens::Manager().IsBusy());
 }
 
 }  // namespace
