@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/GameSetup.h"
+#include "content/ads/AdOverlayPresenter.h"
 #include "engine/app/Application.h"
 #include "engine/platform/DataDirectory.h"
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     if (cli.count("--seed")) launch.Seed = seed;
 
     content::GameSetup::PreparePlatform(launch);
+    // Headless runs (tools, autoplay) take the service layer's unseen answer instead.
+    if (!app.Headless) content::InstallAdOverlay();
     app.DataDir = engine::DataDirectory::Path();
     engine::Application application(app);
     engine::World& world = application.GetWorld();

@@ -7,6 +7,7 @@
 #include "content/scenes/LoginScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/sounds/SoundManagerTemplate.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/PointerDispatcher.h"
@@ -51,6 +52,7 @@ void GameSetup::AddSystems(engine::World& world, bool withAudioDevice) {
     engine::CanvasInput::Of(world);
     world.AddSystem(std::make_unique<engine::PointerDispatcher>());
     engine::TweenManager::Of(world);
+    engine::AnimatorSystem::Of(world);
     world.AddSystem(withAudioDevice ? engine::AudioSystem::WithDevice() : engine::AudioSystem::Silent());
 }
 
