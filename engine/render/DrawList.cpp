@@ -60,18 +60,32 @@ void DrawList::AddSurface(Texture* texture, const std::array<glm::vec3, 4>& corn
         return;
     }
     constexpr int n = PerspectiveCells;
-    _items.push_back({texture, quad.Depth, static_cast<uint32_t>(_vertices.size()), n, n});
+    std::vector<glm::vec3> points;
+    std::vector<glm::vec2> texels;
+    points.reserve((n + 1) * (n + 1));
+    texels.reserve((n + 1) * (n + 1));
     for (int row = 0; row <= n; ++row)
         for (int column = 0; column <= n; ++column) {
             float s = static_cast<float>(column) / n, t = static_cast<float>(row) / n;
             // Corners run bottom left, bottom right, top right, top left.
-            glm::vec3 p = glm::mix(glm::mix(corners[0], corners[1], s), glm::mix(corners[3], corners[2], s), t);
-            glm::vec2 uv = glm::mix(glm::mix(uvs[0], uvs[1], s), glm::mix(uvs[3], uvs[2], s), t);
-            glm::vec4 clip = _viewProjection * glm::vec4(p, 1.0f);
-            glm::vec2 ndc = glm::vec2(clip) / clip.w;
-            _vertices.push_back({(ndc.x * 0.5f + 0.5f) * static_cast<float>(_width),
-                                 (0.5f - ndc.y * 0.5f) * static_cast<float>(_height), tint, uv.x, uv.y});
+            points.push_back(glm::mix(glm::mix(corners[0], corners[1], s), glm::mix(corners[3], corners[2], s), t));
+            texels.push_back(glm::mix(glm::mix(uvs[0], uvs[1], s), glm::mix(uvs[3], uvs[2], s), t));
         }
+    AddGrid(texture, n, n, points, texels, quad.Depth, tint);
+}
+
+void DrawList::AddGrid(Texture* texture, int columns, int rows, const std::vector<glm::vec3>& points,
+                       const std::vector<glm::vec2>& uvs, float depth, Color32 tint) {
+    size_t expected = static_cast<size_t>(columns + 1) * static_cast<size_t>(rows + 1);
+    if (columns < 1 || rows < 1 || points.size() != expected || uvs.size() != expected) return;
+    _items.push_back({texture, depth, static_cast<uint32_t>(_vertices.size()), static_cast<uint16_t>(columns),
+                      static_cast<uint16_t>(rows)});
+    for (size_t i = 0; i < points.size(); ++i) {
+        glm::vec4 clip = _viewProjection * glm::vec4(points[i], 1.0f);
+        glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        _vertices.push_back({(ndc.x * 0.5f + 0.5f) * static_cast<float>(_width),
+                             (0.5f - ndc.y * 0.5f) * static_cast<float>(_height), tint, uvs[i].x, uvs[i].y});
+    }
 }
 
 void DrawList::SortFarToNear() {

@@ -51,6 +51,10 @@ public:
     static float SignedArea(const Quad& quad);
 
     void Add(Texture* texture, const Quad& quad, const std::array<glm::vec2, 4>& uvs, Color32 tint);
+    // A grid of (columns + 1) x (rows + 1) points with their texture positions, row by row from
+    // the bottom left, drawn as one item at the depth given.
+    void AddGrid(Texture* texture, int columns, int rows, const std::vector<glm::vec3>& points,
+                 const std::vector<glm::vec2>& uvs, float depth, Color32 tint);
     // A surface of the world already projected as quad: seen in perspective it is cut into a
     // grid of cells, each projected on its own.
     void AddSurface(Texture* texture, const std::array<glm::vec3, 4>& corners, const Quad& quad,

@@ -64,6 +64,8 @@ struct Sprite {
     TexturePtr Source;
     glm::vec4 Region{0, 0, 1, 1};  // x, y, width, height in 0..1 of the texture, y from the top
     float PixelsPerUnit = 100.0f;
+    // Edges in texture pixels (left, bottom, right, top) that a sliced picture keeps unstretched.
+    glm::vec4 Border{0.0f};
     explicit operator bool() const { return Source != nullptr; }
 };
 

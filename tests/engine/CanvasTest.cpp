@@ -163,6 +163,28 @@ TEST(CanvasDraw, LaterSiblingsAreDrawnOnTopAndHiddenOnesNotAtAll) {
     EXPECT_NEAR(v.Y, 0.0f, 1e-3f);
 }
 
+TEST(CanvasDraw, ASlicedPictureKeepsItsBorderAndStretchesItsMiddle) {
+    Screen screen(1080, 1920);  // one reference unit a pixel
+    auto pill = std::make_shared<engine::Texture>(engine::Image(40, 20), "pill");
+    auto& button = screen.Rect("Button", nullptr, {0, 0}, {0, 0}, {0, 0}, {200, 50}, {100, 100});
+    auto& image = button.GetObject().AddComponent<engine::UIImage>();
+    image.Sprite = {pill, {0, 0, 1, 1}, 100.0f, {10, 5, 10, 5}};
+    image.Type = engine::UIImage::Kind::Sliced;
+    engine::DrawList list;
+    auto expectColumns = [&](std::array<float, 4> expected) {
+        list.Begin(glm::ortho(0.0f, 1080.0f, 0.0f, 1920.0f, -1e5f, 1e5f), 1080, 1920);
+        engine::CanvasPainter::Collect(screen.World, list);
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(list.Vertices()[i].X, expected[i], 1e-3f) << i;
+    };
+    expectColumns({100, 110, 290, 300});
+    ASSERT_EQ(list.Items().size(), 1u);
+    EXPECT_EQ(list.Items()[0].Columns, 3);
+    EXPECT_FLOAT_EQ(list.Vertices()[1].U, 0.25f);
+    EXPECT_FLOAT_EQ(list.Vertices()[4].V, 1.0f - 5.0f / 20.0f) << "the second row starts above the bottom edge";
+    button.SetSize({15, 50});
+    expectColumns({100, 107.5f, 107.5f, 115});  // too narrow: the edges share it
+}
+
 TEST(CanvasDraw, TextIsDrawnAtTheScreensPixelSizeAndRenderedOnlyWhenItChanges) {
     if (!engine::Font::Available()) GTEST_SKIP() << "no DejaVu font here";
     Screen screen(540, 1170);  // half scale
