@@ -85,6 +85,11 @@ void UIText::Collect(DrawList& list, const glm::mat4& toScreen, const engine::Co
     glm::vec2 origin;  // bottom left of the text block
     origin.x = min.x + (max.x - min.x - size.x) * static_cast<float>(Column(Align)) * 0.5f;
     origin.y = max.y - size.y - (max.y - min.y - size.y) * static_cast<float>(Row(Align)) * 0.5f;
+    if (Shadow.A > 0.0f) Place(list, toScreen, origin + ShadowOffset, size, Shadow * tint.WithAlpha(Color.A * tint.A));
+    Place(list, toScreen, origin, size, Color * tint);
+}
+
+void UIText::Place(DrawList& list, const glm::mat4& toScreen, glm::vec2 origin, glm::vec2 size, const engine::Color& colour) {
     DrawList::Quad quad;
     if (!Project(list, toScreen, origin, origin + size, quad)) return;
     // Text that lies square on the screen is put on whole pixels, so no glyph is smeared.
@@ -94,7 +99,7 @@ void UIText::Collect(DrawList& list, const glm::mat4& toScreen, const engine::Co
         for (auto& corner : quad.Pixels) corner += shift;
     }
     static constexpr std::array<glm::vec2, 4> Uvs{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
-    list.Add(_picture.get(), quad, Uvs, (Color * tint).ToColor32());
+    list.Add(_picture.get(), quad, Uvs, colour.ToColor32());
 }
 
 }  // namespace engine

@@ -20,6 +20,10 @@ public:
     bool Bold = true;
     // Breaks lines between words to fit the rectangle's width; "\n" always breaks.
     bool WordWrap = true;
+    // A copy of the text drawn behind it, offset in reference units; clear for none. It keeps
+    // light labels readable over a busy picture.
+    engine::Color Shadow = engine::Color::Clear();
+    glm::vec2 ShadowOffset{3.0f, -4.0f};
 
     UIText() { RaycastTarget = false; }
 
@@ -35,6 +39,7 @@ private:
         bool operator==(const Key&) const = default;
     };
     void Render(const Key& key);
+    void Place(DrawList& list, const glm::mat4& toScreen, glm::vec2 origin, glm::vec2 size, const engine::Color& colour);
     std::vector<std::string> Lines(const Key& key) const;
 
     Key _rendered;

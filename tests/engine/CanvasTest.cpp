@@ -218,6 +218,15 @@ TEST(CanvasDraw, TextIsDrawnAtTheScreensPixelSizeAndRenderedOnlyWhenItChanges) {
     EXPECT_NE(picture->Version(), version);
     text.Text = "A long line that cannot fit in three hundred pixels";
     EXPECT_GT(draw()->Height(), 2 * h) << "wrapped into several lines";
+
+    text.Shadow = {0, 0, 0, 0.5f};
+    draw();
+    ASSERT_EQ(list.Items().size(), 2u) << "the shadow goes first, behind the text";
+    EXPECT_EQ(list.Vertices()[0].Tint.A, 128);
+    EXPECT_GT(list.Vertices()[0].X, list.Vertices()[4].X);
+    text.Color.A = 0.0f;  // fading the label fades its shadow with it
+    draw();
+    EXPECT_EQ(list.Vertices()[0].Tint.A, 0);
 }
 
 // Drives the canvas input as the window does: events in, one frame, events looked at.
