@@ -150,10 +150,13 @@ void RenderVoice(float* voice, size_t length, const Table& table, const float* i
 
 void Synth::AddTone(const ToneSpec& tone) {
     const size_t length = FramesOf(tone.Duration);
-    if (length == 0 || tone.Frequency <= 0.0f) return;
     const float rate = static_cast<float>(SampleRate);
     const float end = tone.EndFrequency > 0.0f ? tone.EndFrequency : tone.Frequency;
-    const bool steady = end == tone.Frequency && tone.VibratoDepth == 0.0f;
+    const float depth = std::clamp(tone.VibratoDepth, 0.0f, 0.5f);
+    const float highest = std::max(tone.Frequency, end) * (1.0f + depth);
+    // Nothing at or above the Nyquist frequency: it would only alias.
+    if (length == 0 || tone.Frequency <= 0.0f || highest >= 0.45f * rate) return;
+    const bool steady = end == tone.Frequency && depth == 0.0f;
 
     // Cycles per sample; a glide is exponential, vibrato a gentle sine on top.
     std::vector<float> increments(steady ? 1 : length, tone.Frequency / rate);
@@ -164,14 +167,13 @@ void Synth::AddTone(const ToneSpec& tone) {
         float vibrato = 0.0f;
         const float vibratoStep = tone.VibratoHz / rate;
         for (size_t i = 0; i < length; ++i) {
-            increments[i] = static_cast<float>(increment) * (1.0f + tone.VibratoDepth * Read(sine, vibrato));
+            increments[i] = static_cast<float>(increment) * (1.0f + depth * Read(sine, vibrato));
             Advance(vibrato, vibratoStep);
             increment *= glide;
         }
     }
 
     constexpr float Inaudible = 1e-4f;
-    const float highest = std::max(tone.Frequency, end) * (1.0f + tone.VibratoDepth);
     std::vector<Partial> partials;
     for (const Overtone& o : tone.Overtones) {
         if (o.Ratio * highest >= 0.45f * rate || o.Gain <= 0.0f) continue;  // would alias, or is silent
@@ -199,7 +201,7 @@ void Synth::AddTone(const ToneSpec& tone) {
 
 void Synth::AddNoise(const NoiseSpec& noise) {
     const size_t length = FramesOf(noise.Duration);
-    if (length == 0) return;
+    if (length == 0 || noise.FromHz <= 0.0f || noise.ToHz <= 0.0f) return;
     const size_t attack = std::clamp<size_t>(FramesOf(noise.Attack), 1, length);
     std::vector<float> voice(length);
     BandPass filter;
