@@ -19,7 +19,8 @@ public:
     // early or could not be shown.
     void ShowRewardedAd(const std::string& source, std::function<void(bool)> rewarded);
 
-    // Raised with true when an advertisement becomes available (and false when it stops being).
+    // Raised with true when an advertisement becomes available (again), and with false when
+    // advertisements are switched off.
     engine::Channel<bool> OnRewardedVideoAvailable;
 
 private:

@@ -5,6 +5,14 @@
 
 namespace Services {
 
+namespace {
+std::string Unanswered(const std::string& source) { return "The advertisement \"" + source + "\" was never answered"; }
+}  // namespace
+
+ScriptedServices::~ScriptedServices() {
+    for (const auto& waiting : _waiting) engine::Log::Error(Unanswered(waiting.Source));
+}
+
 void ScriptedServices::SetRewardedAdAvailable(bool available) {
     if (available == _adAvailable) return;
     _adAvailable = available;
@@ -27,7 +35,7 @@ bool ScriptedServices::AnswerNextAd(bool rewarded) {
 
 std::vector<std::string> ScriptedServices::Failures() const {
     std::vector<std::string> failures = _failures;
-    for (const auto& waiting : _waiting) failures.push_back("The advertisement \"" + waiting.Source + "\" was never answered");
+    for (const auto& waiting : _waiting) failures.push_back(Unanswered(waiting.Source));
     return failures;
 }
 

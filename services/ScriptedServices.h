@@ -21,6 +21,9 @@ public:
         Parameters Values;
     };
 
+    // Requests still waiting at the end are logged as failures.
+    ~ScriptedServices() override;
+
     int Group = 1;
     std::vector<std::string> GroupQueries;  // A/B test names asked for, in order
     std::vector<Report> Reports;

@@ -65,6 +65,10 @@ TEST_F(ScriptedServicesTest, UnansweredAndSurplusAnswersAreFailures) {
     ASSERT_EQ(Scripted.Failures().size(), 1u);
     EXPECT_NE(Scripted.Failures()[0].find("none was waiting"), std::string::npos);
     EXPECT_TRUE(Log.Contains("none was waiting"));
+
+    Request("+5DeckCard");
+    ServiceProvider::Uninstall();
+    EXPECT_TRUE(Log.Contains("\"+5DeckCard\" was never answered")) << "a request left waiting at the end is logged";
 }
 
 TEST_F(ScriptedServicesTest, AvailabilityIsSetByTheTestAndAnnounced) {
