@@ -37,6 +37,12 @@ constexpr float DiscRadius = 28;
 
 Path PanelShape() { return Path::RoundedRect(PanelMin, PanelSize, 14); }
 
+// Pattern tone on tone: darker on a light panel, lighter on a dark one.
+Paint ToneOnTone(Color32 panel) {
+    const bool light = FacePalette::IsLight(panel);
+    return Paint::Solid(FacePalette::Shade(panel, light ? -0.45f : 0.45f), light ? 0.3f : 0.28f);
+}
+
 // A dark rim and a light one make the panel sit below the paper.
 void PanelEdge(engine::Raster& raster) {
     raster.Fill(Path::RoundedFrame(PanelMin, PanelSize, 14, 3), Paint::Solid({0, 0, 0, 255}, 0.22f));
@@ -55,7 +61,7 @@ int NumeralHeight(size_t digits) {
     return Heights[std::min<size_t>(digits, 4)];
 }
 
-// A little copy of a picture's outline in every corner disc.
+// Cream discs in the top-left and bottom-right corners, each with a mark (turned in the far one).
 template <typename DrawMark>
 void CornerDiscs(engine::Raster& raster, Color32 ring, DrawMark mark) {
     for (glm::vec2 at : {TopLeftPip, BottomRightPip}) {
@@ -83,10 +89,9 @@ void ParlourFacePainter::Card(Raster& raster, Color32 panel, Color32 edge) {
                                             {0, PanelMin.y + PanelSize.y}, FacePalette::Shade(panel, -0.14f)));
 }
 
-void ParlourFacePainter::PanelPattern(Raster& raster, const Path& pattern, Color32 panel) {
+void ParlourFacePainter::PanelPattern(Raster& raster, const Path& pattern, const Paint& paint) {
     raster.SetClip(PanelShape());
-    const bool light = FacePalette::IsLight(panel);
-    raster.Fill(pattern, Paint::Solid(FacePalette::Shade(panel, light ? -0.45f : 0.45f), light ? 0.3f : 0.28f));
+    raster.Fill(pattern, paint);
     raster.ClearClip();
     PanelEdge(raster);
     raster.Fill(Path::RoundedFrame(PanelMin + glm::vec2(9), PanelSize - glm::vec2(18), 8, 2), Paint::Solid(Cream, 0.7f));
@@ -114,13 +119,14 @@ void ParlourFacePainter::CornerPips(Raster& raster, int typeID, Color32 ring, Co
     });
 }
 
-void ParlourFacePainter::Numeral(Raster& raster, const std::string& text, Color32 ink) {
+void ParlourFacePainter::Numeral(Raster& raster, const std::string& text, const Paint& ink, Color32 glint) {
     Raster::TextStyle style;
     style.Face = engine::Font::Face::SerifBold;
     style.PixelHeight = NumeralHeight(text.size());
     style.MaxWidth = 2 * MedallionRadii.x - 30;
-    style.Fill = Paint::Solid(ink);
-    style.ShadowColour = {255, 255, 255, 200};
+    style.Fill = ink;
+    // A light edge under the letters, as if pressed into the paper.
+    style.ShadowColour = glint;
     style.ShadowOffset = {0, 2};
     raster.Text(text, Middle, style);
 }
@@ -133,35 +139,25 @@ Image ParlourFacePainter::Numbered(int typeID) const {
         // The 2048: gold leaf, rays and sparkles.
         const Color32 gold{0xF2, 0xC9, 0x4C, 255}, deepGold{0x8C, 0x62, 0x12, 255};
         Card(raster, gold, deepGold);
-        raster.SetClip(PanelShape());
         raster.Fill(PanelShape(), Paint::Radial(Middle, 230, {0xFF, 0xEE, 0xA8, 255}, {0xC8, 0x8E, 0x1E, 255}));
-        raster.Fill(ValueMotif::Pattern(11, {PanelMin, PanelMin + PanelSize}, 40), Paint::Solid(Cream, 0.3f));
-        raster.ClearClip();
-        PanelEdge(raster);
-        raster.Fill(Path::RoundedFrame(PanelMin + glm::vec2(9), PanelSize - glm::vec2(18), 8, 2),
-                    Paint::Solid(Cream, 0.8f));
+        PanelPattern(raster, ValueMotif::Pattern(11, {PanelMin, PanelMin + PanelSize}, 40), Paint::Solid(Cream, 0.3f));
         Medallion(raster, deepGold);
         raster.Fill(EllipseBand(Middle, MedallionRadii + glm::vec2(5), 3), Paint::Solid({0xFF, 0xE9, 0x9A, 255}));
         Sparkles(raster, Cream, {{60, 120, 30}, {242, 104, 22}, {232, 318, 32}, {70, 300, 20}, {150, 68, 18},
                                  {150, 356, 18}});
-        Raster::TextStyle style;
-        style.Face = engine::Font::Face::SerifBold;
-        style.PixelHeight = NumeralHeight(text.size());
-        style.MaxWidth = 2 * MedallionRadii.x - 30;
-        style.Fill = Paint::Linear(Middle - glm::vec2(0, 30), {0x8A, 0x5A, 0x0A, 255}, Middle + glm::vec2(0, 30),
-                                   {0x4A, 0x2C, 0x02, 255});
-        style.ShadowColour = {255, 240, 180, 255};
-        style.ShadowOffset = {0, 2};
-        raster.Text(text, Middle, style);
+        Numeral(raster, text,
+                Paint::Linear(Middle - glm::vec2(0, 30), {0x8A, 0x5A, 0x0A, 255}, Middle + glm::vec2(0, 30),
+                              {0x4A, 0x2C, 0x02, 255}),
+                {255, 240, 180, 255});
         CornerPips(raster, 11, deepGold, gold);
         return image;
     }
     const Color32 colour = FacePalette::Value(typeID);
     const Color32 ring = FacePalette::Shade(colour, -0.3f);
     Card(raster, colour, Walnut);
-    PanelPattern(raster, ValueMotif::Pattern(typeID, {PanelMin, PanelMin + PanelSize}, 40), colour);
+    PanelPattern(raster, ValueMotif::Pattern(typeID, {PanelMin, PanelMin + PanelSize}, 40), ToneOnTone(colour));
     Medallion(raster, ring);
-    Numeral(raster, text, FacePalette::Ink(typeID));
+    Numeral(raster, text, Paint::Solid(FacePalette::Ink(typeID)), {255, 255, 255, 200});
     CornerPips(raster, typeID, ring, colour);
     return image;
 }
@@ -174,7 +170,7 @@ Image ParlourFacePainter::Hammer() const {
     Path rivets;
     for (float y : {PanelMin.y + 22, PanelMin.y + PanelSize.y - 22})
         for (float x = PanelMin.x + 22; x < PanelMin.x + PanelSize.x; x += 36.6f) rivets.Add(Path::Circle({x, y}, 4.5f));
-    PanelPattern(raster, rivets, steel);
+    PanelPattern(raster, rivets, ToneOnTone(steel));
     Medallion(raster, ring);
 
     const auto hammer = FaceIcons::MakeHammer(Middle + glm::vec2(4, 4), 196, -0.62f);
@@ -246,7 +242,7 @@ Image ParlourFacePainter::Bomb() const {
     Raster raster(image, _scale);
     const Color32 charcoal{0x3B, 0x35, 0x42, 255}, danger{0x9E, 0x1B, 0x1B, 255};
     Card(raster, charcoal, Walnut);
-    PanelPattern(raster, ValueMotif::Pattern(2, {PanelMin, PanelMin + PanelSize}, 56), {0xF2, 0xC2, 0x30, 255});
+    PanelPattern(raster, ValueMotif::Pattern(2, {PanelMin, PanelMin + PanelSize}, 56), ToneOnTone({0xF2, 0xC2, 0x30, 255}));
 
     const glm::vec2 centre{FaceLayout::BombCounterX, FaceLayout::BombCounterY};
     const auto bomb = FaceIcons::MakeBomb(centre, 100);
@@ -288,7 +284,7 @@ Image ParlourFacePainter::Counter(CounterDirection direction) const {
     for (float y = PanelMin.y + 30; y < PanelMin.y + PanelSize.y; y += 52)
         for (float x = PanelMin.x + 26 + (int(y) / 52 % 2) * 26; x < PanelMin.x + PanelSize.x; x += 52)
             arrows.Add(ValueMotif::Arrow({x, y}, 24, up));
-    PanelPattern(raster, arrows, colour);
+    PanelPattern(raster, arrows, ToneOnTone(colour));
     Medallion(raster, ring);
     const Path arrow = ValueMotif::Arrow(Middle, 150, up);
     raster.Shadow(arrow, {0, 4}, 4, Shadow);

@@ -24,10 +24,11 @@ private:
 
     // Paper, edge and a panel filled with the colour (lighter at the top).
     static void Card(Raster& raster, engine::Color32 panel, engine::Color32 edge);
-    static void PanelPattern(Raster& raster, const Raster::Path& pattern, engine::Color32 panel);
+    // The pattern clipped to the panel, then the panel's rims.
+    static void PanelPattern(Raster& raster, const Raster::Path& pattern, const Raster::Paint& paint);
     static void Medallion(Raster& raster, engine::Color32 ring);
     static void CornerPips(Raster& raster, int typeID, engine::Color32 ring, engine::Color32 pip);
-    static void Numeral(Raster& raster, const std::string& text, engine::Color32 ink);
+    static void Numeral(Raster& raster, const std::string& text, const Raster::Paint& ink, engine::Color32 glint);
 };
 
 }  // namespace content
