@@ -59,9 +59,10 @@ engine::UIText& UiFactory::Label(engine::SceneObject& parent, const std::string&
 engine::UIButton& UiFactory::Button(engine::SceneObject& parent, const std::string& name, const Placement& placement,
                                     const std::string& caption, engine::Color face) {
     auto& object = Panel(parent, name, placement);
-    Image(object, "Shadow", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -10}, {0, 0}}, Darker(face, 0.55f), RoundedSprite())
-        .RaycastTarget = false;
-    Image(object, "Face", Placement::Fill(), face, RoundedSprite());
+    auto& shadow = Image(object, "Shadow", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -10}, {0, 0}}, Darker(face, 0.55f), RoundedSprite());
+    shadow.RaycastTarget = false;
+    shadow.Type = engine::UIImage::Kind::Sliced;
+    Image(object, "Face", Placement::Fill(), face, RoundedSprite()).Type = engine::UIImage::Kind::Sliced;
     Label(object, "Caption", Placement::Fill(12.0f), caption, placement.Size.y * 0.42f);
     return object.AddComponent<engine::UIButton>();
 }
@@ -79,6 +80,7 @@ engine::Sprite UiFactory::RoundedSprite() {
         "RoundedPanel");
     engine::Sprite sprite;
     sprite.Source = texture;
+    sprite.Border = {44, 44, 44, 44};  // the rounded corners, kept their size when sliced
     return sprite;
 }
 

@@ -47,7 +47,8 @@ public:
     // A rounded, shadowed button with a caption.
     static engine::UIButton& Button(engine::SceneObject& parent, const std::string& name, const Placement& placement,
                                     const std::string& caption, engine::Color face);
-    // A soft rounded rectangle picture of any colour (tint it through the image's colour).
+    // A rounded rectangle picture of any colour (tint it through the image's colour); show it
+    // sliced so its corners stay round.
     static engine::Sprite RoundedSprite();
 };
 
