@@ -29,8 +29,8 @@ std::string UtcNow() {
 
 nlohmann::ordered_json ToJson(const Parameters& parameters) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters)
-        std::visit([&, &key = key](const auto& v) { object[key] = v; }, value);
+    for (const auto& parameter : parameters)
+        std::visit([&](const auto& value) { object[parameter.first] = value; }, parameter.second);
     return object;
 }
 }  // namespace
