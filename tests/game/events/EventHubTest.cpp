@@ -40,8 +40,8 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(EventHubTest, GoldChannelWithoutListenersDoesNothing) {
-    ASSERT_EQ(CoreEvents::OnPlayerGoldSet.ListenerCount(), 0u);
+TEST_F(EventHubTest, OnceEveryListenerHasLeftInvokingDoesNothing) {
+    Watch("gone").GetObject().SetActive(false);
     CoreEvents::OnPlayerGoldSet.Invoke(100);
     EXPECT_TRUE(heard.empty());
 }

@@ -21,7 +21,6 @@ namespace progress_test {
 // Stand-ins for the room screen's rooms and slots: the reader knows them by address only.
 struct FakeSlot {
     Core::SavingSystems::ItemData State;
-    const Items::ItemUpgradeManager* Handle() const { return reinterpret_cast<const Items::ItemUpgradeManager*>(this); }
     Items::ItemUpgradeManager* Handle() { return reinterpret_cast<Items::ItemUpgradeManager*>(this); }
 };
 struct FakeRoom {
