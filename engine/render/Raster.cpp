@@ -5,6 +5,8 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/platform/Log.h"
+
 namespace engine {
 
 namespace {
@@ -15,10 +17,18 @@ constexpr float Pi = std::numbers::pi_v<float>;
 // rounding dust that many overlapping contours leave behind.
 constexpr float MinimumWeight = 1.0f / 512.0f;
 
+// A whole number from a float, kept within [lowest, highest] (a NaN gives lowest), so that no
+// far-away or broken coordinate turns into an out-of-range integer.
+int Whole(float value, int lowest, int highest) {
+    if (!(value >= float(lowest))) return lowest;
+    if (value >= float(highest)) return highest;
+    return static_cast<int>(value);
+}
+
 int ArcSegments(float radius, float sweep) {
-    if (radius <= Tolerance) return 1;
+    if (!(radius > Tolerance)) return 1;
     float step = 2.0f * std::acos(1.0f - Tolerance / radius);
-    return std::clamp(static_cast<int>(std::ceil(std::abs(sweep) / step)), 1, 1024);
+    return Whole(std::ceil(std::abs(sweep) / step), 1, 1024);
 }
 
 float SignedArea(const Raster::Path::Contour& points) {
@@ -43,8 +53,8 @@ void AccumulateEdge(float* acc, int stride, int rows, glm::vec2 p0, glm::vec2 p1
     }
     const float maxX = static_cast<float>(stride - 2);
     const float dxdy = (p1.x - p0.x) / (p1.y - p0.y);
-    const int yStart = std::max(0, static_cast<int>(std::floor(p0.y)));
-    const int yEnd = std::min(rows, static_cast<int>(std::ceil(p1.y)));
+    const int yStart = Whole(std::floor(p0.y), 0, rows);
+    const int yEnd = Whole(std::ceil(p1.y), 0, rows);
     float x = p0.x + dxdy * (std::max(p0.y, static_cast<float>(yStart)) - p0.y);
     for (int y = yStart; y < yEnd; ++y) {
         const float top = std::max(static_cast<float>(y), p0.y);
@@ -203,7 +213,7 @@ void BoxColumns(std::vector<float>& values, int width, int height, int radius, s
     }
 }
 
-int BlurRadius(float softness) { return std::max(0, static_cast<int>(std::lround(softness * 0.8f))); }
+int BlurRadius(float softness) { return Whole(std::round(softness * 0.8f), 0, 128); }
 
 }  // namespace
 
@@ -223,29 +233,12 @@ Raster::Path& Raster::Path::MoveTo(glm::vec2 point) {
     return *this;
 }
 
-Raster::Path& Raster::Path::LineTo(glm::vec2 point) {
-    Current().push_back(point);
-    return *this;
-}
-
-Raster::Path& Raster::Path::QuadTo(glm::vec2 control, glm::vec2 end) {
-    Contour& c = Current();
-    glm::vec2 start = c.empty() ? control : c.back();
-    float bend = glm::length(start - 2.0f * control + end);
-    int steps = std::clamp(static_cast<int>(std::ceil(std::sqrt(bend / (8.0f * Tolerance)))), 1, 100);
-    for (int i = 1; i <= steps; ++i) {
-        float t = float(i) / float(steps), u = 1 - t;
-        c.push_back(u * u * start + 2 * u * t * control + t * t * end);
-    }
-    return *this;
-}
-
 Raster::Path& Raster::Path::CubicTo(glm::vec2 control1, glm::vec2 control2, glm::vec2 end) {
     Contour& c = Current();
     glm::vec2 start = c.empty() ? control1 : c.back();
     float bend = std::max(glm::length(start - 2.0f * control1 + control2),
                           glm::length(control1 - 2.0f * control2 + end));
-    int steps = std::clamp(static_cast<int>(std::ceil(std::sqrt(3.0f * bend / (4.0f * Tolerance)))), 1, 100);
+    int steps = Whole(std::ceil(std::sqrt(3.0f * bend / (4.0f * Tolerance))), 1, 100);
     for (int i = 1; i <= steps; ++i) {
         float t = float(i) / float(steps), u = 1 - t;
         c.push_back(u * u * u * start + 3 * u * u * t * control1 + 3 * u * t * t * control2 + t * t * t * end);
@@ -287,12 +280,6 @@ Raster::Path& Raster::Path::Cut(const Path& other) {
     return *this;
 }
 
-Raster::Path& Raster::Path::Translate(glm::vec2 offset) {
-    for (Contour& c : _contours)
-        for (glm::vec2& p : c) p += offset;
-    return *this;
-}
-
 Raster::Path& Raster::Path::Rotate(float radians, glm::vec2 pivot) {
     const float cs = std::cos(radians), sn = std::sin(radians);
     for (Contour& c : _contours)
@@ -300,15 +287,6 @@ Raster::Path& Raster::Path::Rotate(float radians, glm::vec2 pivot) {
             glm::vec2 d = p - pivot;
             p = pivot + glm::vec2(cs * d.x - sn * d.y, sn * d.x + cs * d.y);
         }
-    return *this;
-}
-
-Raster::Path& Raster::Path::Scale(glm::vec2 factor, glm::vec2 pivot) {
-    for (Contour& c : _contours) {
-        for (glm::vec2& p : c) p = pivot + (p - pivot) * factor;
-        // A mirror turns every contour round; turn it back so holes stay holes.
-        if (factor.x * factor.y < 0) std::reverse(c.begin(), c.end());
-    }
     return *this;
 }
 
@@ -448,12 +426,6 @@ Raster::Paint Raster::Paint::Radial(glm::vec2 centre, float radius, Color32 inne
     return p;
 }
 
-Raster::Paint Raster::Paint::WithOpacity(float opacity) const {
-    Paint p = *this;
-    p.Opacity = opacity;
-    return p;
-}
-
 // ---- Raster ----
 
 Raster::Raster(Image& target, float scale) : _target(target), _scale(scale > 0 ? scale : 1.0f) {}
@@ -461,11 +433,18 @@ Raster::Raster(Image& target, float scale) : _target(target), _scale(scale > 0 ?
 void Raster::Rasterize(const Path& path, glm::vec2 offset, int margin, Coverage& cov) {
     cov.W = cov.H = 0;
     if (path.Empty() || _target.Empty()) return;
-    glm::vec4 b = (path.Bounds() + glm::vec4(offset, offset)) * _scale;
-    const int x0 = std::max(static_cast<int>(std::floor(b.x)) - margin - 1, -margin);
-    const int y0 = std::max(static_cast<int>(std::floor(b.y)) - margin - 1, -margin);
-    const int x1 = std::min(static_cast<int>(std::ceil(b.z)) + margin + 1, _target.Width() + margin);
-    const int y1 = std::min(static_cast<int>(std::ceil(b.w)) + margin + 1, _target.Height() + margin);
+    for (const Path::Contour& c : path.Contours())
+        for (const glm::vec2& p : c)
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+                Log::Warning("A shape with a point at no real place is not drawn.");
+                return;
+            }
+    const glm::vec4 b = (path.Bounds() + glm::vec4(offset, offset)) * _scale;
+    const int w = _target.Width(), h = _target.Height();
+    const int x0 = Whole(std::floor(b.x) - float(margin + 1), -margin, w + margin);
+    const int y0 = Whole(std::floor(b.y) - float(margin + 1), -margin, h + margin);
+    const int x1 = Whole(std::ceil(b.z) + float(margin + 1), -margin, w + margin);
+    const int y1 = Whole(std::ceil(b.w) + float(margin + 1), -margin, h + margin);
     if (x1 <= x0 || y1 <= y0) return;
     cov.X = x0;
     cov.Y = y0;
@@ -490,13 +469,14 @@ void Raster::Rasterize(const Path& path, glm::vec2 offset, int margin, Coverage&
     }
 }
 
-void Raster::FromAlpha(const Image& picture, glm::vec2 min, glm::vec2 size, bool turned, int margin, Coverage& cov) {
+void Raster::FromAlpha(const Image& picture, glm::vec2 min, glm::vec2 size, int margin, Coverage& cov) {
     cov.W = cov.H = 0;
     if (picture.Empty() || size.x <= 0 || size.y <= 0 || _target.Empty()) return;
-    const int x0 = std::max(static_cast<int>(std::floor(min.x)) - margin - 1, -margin);
-    const int y0 = std::max(static_cast<int>(std::floor(min.y)) - margin - 1, -margin);
-    const int x1 = std::min(static_cast<int>(std::ceil(min.x + size.x)) + margin + 1, _target.Width() + margin);
-    const int y1 = std::min(static_cast<int>(std::ceil(min.y + size.y)) + margin + 1, _target.Height() + margin);
+    const int w = _target.Width(), h = _target.Height();
+    const int x0 = Whole(std::floor(min.x) - float(margin + 1), -margin, w + margin);
+    const int y0 = Whole(std::floor(min.y) - float(margin + 1), -margin, h + margin);
+    const int x1 = Whole(std::ceil(min.x + size.x) + float(margin + 1), -margin, w + margin);
+    const int y1 = Whole(std::ceil(min.y + size.y) + float(margin + 1), -margin, h + margin);
     if (x1 <= x0 || y1 <= y0) return;
     cov.X = x0;
     cov.Y = y0;
@@ -508,17 +488,15 @@ void Raster::FromAlpha(const Image& picture, glm::vec2 min, glm::vec2 size, bool
         return (x < 0 || y < 0 || x >= pw || y >= ph) ? 0.0f : float(picture.At(x, y).A) / 255.0f;
     };
     for (int y = 0; y < cov.H; ++y) {
-        float fy = (float(y0 + y) + 0.5f - min.y) / size.y;
-        if (turned) fy = 1 - fy;
+        const float fy = (float(y0 + y) + 0.5f - min.y) / size.y;
         const float v = fy * float(ph) - 0.5f;
-        const int vy = static_cast<int>(std::floor(v));
+        const int vy = Whole(std::floor(v), -2, ph);
         const float ty = v - float(vy);
         if (vy < -1 || vy >= ph) continue;
         for (int x = 0; x < cov.W; ++x) {
-            float fx = (float(x0 + x) + 0.5f - min.x) / size.x;
-            if (turned) fx = 1 - fx;
+            const float fx = (float(x0 + x) + 0.5f - min.x) / size.x;
             const float u = fx * float(pw) - 0.5f;
-            const int ux = static_cast<int>(std::floor(u));
+            const int ux = Whole(std::floor(u), -2, pw);
             if (ux < -1 || ux >= pw) continue;
             const float tx = u - float(ux);
             const float top = alpha(ux, vy) * (1 - tx) + alpha(ux + 1, vy) * tx;
@@ -595,13 +573,13 @@ void Raster::Shadow(const Path& path, glm::vec2 offset, float softness, Color32 
     Composite(_work, Paint::Solid(colour));
 }
 
-void Raster::Blit(const Image& picture, glm::vec2 drawnMin, glm::vec2 drawnSize, Color32 tint, bool turned) {
+void Raster::Blit(const Image& picture, glm::vec2 drawnMin, glm::vec2 drawnSize, Color32 tint) {
     const glm::vec2 min = drawnMin * _scale, size = drawnSize * _scale;
-    if (picture.Empty() || size.x <= 0 || size.y <= 0) return;
-    const int xs = std::max(static_cast<int>(std::floor(min.x)), 0);
-    const int ys = std::max(static_cast<int>(std::floor(min.y)), 0);
-    const int xe = std::min(static_cast<int>(std::ceil(min.x + size.x)), _target.Width());
-    const int ye = std::min(static_cast<int>(std::ceil(min.y + size.y)), _target.Height());
+    if (picture.Empty() || !(size.x > 0) || !(size.y > 0) || !std::isfinite(min.x + size.x + min.y + size.y)) return;
+    const int xs = Whole(std::floor(min.x), 0, _target.Width());
+    const int ys = Whole(std::floor(min.y), 0, _target.Height());
+    const int xe = Whole(std::ceil(min.x + size.x), 0, _target.Width());
+    const int ye = Whole(std::ceil(min.y + size.y), 0, _target.Height());
     const int pw = picture.Width(), ph = picture.Height();
     const Rgba tintColour = ToRgba(tint);
     // Samples premultiplied, so transparent neighbours do not darken the edges.
@@ -612,17 +590,15 @@ void Raster::Blit(const Image& picture, glm::vec2 drawnMin, glm::vec2 drawnSize,
         return {float(c.R) * a, float(c.G) * a, float(c.B) * a, a};
     };
     for (int y = ys; y < ye; ++y) {
-        float fy = (float(y) + 0.5f - min.y) / size.y;
-        if (turned) fy = 1 - fy;
+        const float fy = (float(y) + 0.5f - min.y) / size.y;
         const float v = fy * float(ph) - 0.5f;
-        const int vy = static_cast<int>(std::floor(v));
+        const int vy = Whole(std::floor(v), -2, ph);
         const float ty = v - float(vy);
         const float* clip = _clip.empty() ? nullptr : _clip.data() + static_cast<size_t>(y) * _target.Width();
         for (int x = xs; x < xe; ++x) {
-            float fx = (float(x) + 0.5f - min.x) / size.x;
-            if (turned) fx = 1 - fx;
+            const float fx = (float(x) + 0.5f - min.x) / size.x;
             const float u = fx * float(pw) - 0.5f;
-            const int ux = static_cast<int>(std::floor(u));
+            const int ux = Whole(std::floor(u), -2, pw);
             const float tx = u - float(ux);
             const Rgba a = texel(ux, vy), b = texel(ux + 1, vy), c = texel(ux, vy + 1), d = texel(ux + 1, vy + 1);
             auto mix = [&](float pa, float pb, float pc, float pd) {
@@ -641,13 +617,16 @@ void Raster::Blit(const Image& picture, glm::vec2 drawnMin, glm::vec2 drawnSize,
 }
 
 glm::vec4 Raster::Text(const std::string& text, glm::vec2 centre, const TextStyle& style) {
-    TextStyle pixels = style;  // the paint stays in drawing units: Composite scales it
-    pixels.PixelHeight = std::max(1, static_cast<int>(std::lround(float(style.PixelHeight) * _scale)));
+    // In pixels from here on, within sizes a picture can use; the paint stays in drawing units
+    // (Composite scales it).
+    constexpr int LargestText = 1024;
+    constexpr float LargestEffect = 64.0f;
+    TextStyle pixels = style;
+    pixels.PixelHeight = Whole(std::round(float(style.PixelHeight) * _scale), 1, LargestText);
     pixels.MaxWidth *= _scale;
-    pixels.MaxHeight *= _scale;
-    pixels.OutlineWidth *= _scale;
-    pixels.ShadowSoftness *= _scale;
-    pixels.ShadowOffset *= _scale;
+    pixels.OutlineWidth = std::clamp(style.OutlineWidth * _scale, 0.0f, LargestEffect);
+    pixels.ShadowSoftness = std::clamp(style.ShadowSoftness * _scale, 0.0f, LargestEffect);
+    pixels.ShadowOffset = glm::clamp(style.ShadowOffset * _scale, -LargestEffect, LargestEffect);
     return DrawGlyphs(Font::Render(text, pixels.PixelHeight, style.Face), centre * _scale, pixels) / _scale;
 }
 
@@ -666,16 +645,14 @@ glm::vec4 Raster::DrawGlyphs(const Image& glyphs, glm::vec2 centre, const TextSt
     const glm::vec2 ink{float(right + 1 - left), float(bottom + 1 - top)};
     float scale = 1.0f;
     if (style.MaxWidth > 0 && ink.x > style.MaxWidth) scale = style.MaxWidth / ink.x;
-    if (style.MaxHeight > 0 && ink.y * scale > style.MaxHeight) scale = style.MaxHeight / ink.y;
-    glm::vec2 inkCentre{0.5f * float(left + right + 1), 0.5f * float(top + bottom + 1)};
-    if (style.Turned) inkCentre = glm::vec2(glyphs.Width(), glyphs.Height()) - inkCentre;
+    const glm::vec2 inkCentre{0.5f * float(left + right + 1), 0.5f * float(top + bottom + 1)};
     const glm::vec2 size = glm::vec2(glyphs.Width(), glyphs.Height()) * scale;
     const glm::vec2 min = centre - inkCentre * scale;
 
     const int outline = static_cast<int>(std::ceil(style.OutlineWidth));
     const int blur = BlurRadius(style.ShadowSoftness);
     Coverage shape;
-    FromAlpha(glyphs, min, size, style.Turned, outline + 2 * blur + 1, shape);
+    FromAlpha(glyphs, min, size, outline + 2 * blur + 1, shape);
     if (shape.Empty()) return {0, 0, 0, 0};
 
     // The outline is the glyphs stamped around a circle (and half way in), keeping the strongest.

@@ -22,8 +22,6 @@ public:
         using Contour = std::vector<glm::vec2>;
 
         Path& MoveTo(glm::vec2 point);
-        Path& LineTo(glm::vec2 point);
-        Path& QuadTo(glm::vec2 control, glm::vec2 end);
         Path& CubicTo(glm::vec2 control1, glm::vec2 control2, glm::vec2 end);
         // Adds points along a circle arc; angles in radians, growing clockwise on the picture.
         Path& ArcTo(glm::vec2 centre, float radius, float fromAngle, float toAngle);
@@ -35,9 +33,7 @@ public:
         // Adds every contour of the other path as a hole.
         Path& Cut(const Path& other);
 
-        Path& Translate(glm::vec2 offset);
         Path& Rotate(float radians, glm::vec2 pivot);
-        Path& Scale(glm::vec2 factor, glm::vec2 pivot);
 
         const std::vector<Contour>& Contours() const { return _contours; }
         bool Empty() const { return _contours.empty(); }
@@ -80,22 +76,19 @@ public:
         static Paint Solid(Color32 colour, float opacity = 1);
         static Paint Linear(glm::vec2 start, Color32 from, glm::vec2 end, Color32 to);
         static Paint Radial(glm::vec2 centre, float radius, Color32 inner, Color32 outer);
-        Paint WithOpacity(float opacity) const;
     };
 
     struct TextStyle {
         Font::Face Face = Font::Face::SansBold;
         int PixelHeight = 32;
         Paint Fill = Paint::Solid({255, 255, 255, 255});
-        // The text is shrunk to fit when its ink is wider or taller (0: no limit).
+        // The text is shrunk to fit when its ink is wider (0: no limit).
         float MaxWidth = 0;
-        float MaxHeight = 0;
         float OutlineWidth = 0;
         Color32 OutlineColour{0, 0, 0, 255};
         float ShadowSoftness = 0;  // blur radius of the shadow; 0 with a visible colour is a hard shadow
         glm::vec2 ShadowOffset{0, 0};
         Color32 ShadowColour{0, 0, 0, 0};
-        bool Turned = false;  // upside down, for the far corner of a card
     };
 
     explicit Raster(Image& target, float scale = 1.0f);
@@ -104,8 +97,7 @@ public:
     // A soft copy of the shape's coverage, moved by offset and blurred over about softness pixels.
     void Shadow(const Path& path, glm::vec2 offset, float softness, Color32 colour);
     // Draws the picture stretched into the rectangle, its colours multiplied by tint.
-    void Blit(const Image& picture, glm::vec2 min, glm::vec2 size, Color32 tint = {255, 255, 255, 255},
-              bool turned = false);
+    void Blit(const Image& picture, glm::vec2 min, glm::vec2 size, Color32 tint = {255, 255, 255, 255});
     // Draws one line of text with its ink centred on the point; returns the ink rectangle
     // (min x, min y, max x, max y), or zeros when nothing could be drawn.
     glm::vec4 Text(const std::string& text, glm::vec2 centre, const TextStyle& style);
@@ -114,8 +106,6 @@ public:
     void SetClip(const Path& path);
     void ClearClip();
 
-    Image& Target() { return _target; }
-    float Scale() const { return _scale; }
 
 private:
     // Weights 0..1 over a rectangle of pixels, rows from the top.
@@ -126,7 +116,7 @@ private:
     };
 
     void Rasterize(const Path& path, glm::vec2 offset, int margin, Coverage& out);
-    void FromAlpha(const Image& picture, glm::vec2 min, glm::vec2 size, bool turned, int margin, Coverage& out);
+    void FromAlpha(const Image& picture, glm::vec2 min, glm::vec2 size, int margin, Coverage& out);
     void Blur(Coverage& coverage, int radius);
     void Composite(const Coverage& coverage, const Paint& paint);
     // White-on-transparent glyphs (as Font::Render makes them) with their ink centred on a pixel

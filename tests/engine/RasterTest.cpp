@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
+#include "engine/platform/Log.h"
 #include "engine/render/Raster.h"
 
 namespace {
@@ -91,12 +94,6 @@ TEST(Raster, OverlappingShapesOfOnePathFillTheirUnionOnce) {
     // Lens of two r = 40 circles 40 apart: 2 r^2 acos(d / 2r) - d/2 sqrt(4r^2 - d^2).
     float lens = 2 * 1600 * std::acos(0.5f) - 20 * std::sqrt(6400.0f - 1600.0f);
     EXPECT_NEAR(CoveredArea(image), 2 * Pi * 1600 - lens, 30.0f);
-}
-
-TEST(Raster, MirroringAPathKeepsItsHoles) {
-    Path ring = Path::Ring({100, 100}, 50, 30);
-    ring.Scale({-1, 1}, {100, 100});
-    EXPECT_NEAR(AreaOf(ring), Pi * (2500 - 900), 20.0f);
 }
 
 TEST(Raster, RoundedRectLeavesItsCornersClearAndEdgesSoft) {
@@ -197,7 +194,7 @@ TEST(Raster, ClipKeepsDrawingInsideItsShapeUntilCleared) {
     EXPECT_EQ(image.At(75, 50).B, 255);
 }
 
-TEST(Raster, BlitTintsCopiesAndTurnsAPicture) {
+TEST(Raster, BlitTintsAndCopiesAPicture) {
     Image picture(4, 2, {0, 0, 0, 0});
     picture.At(0, 0) = {255, 255, 255, 255};
     picture.At(3, 1) = {255, 128, 0, 255};
@@ -208,11 +205,6 @@ TEST(Raster, BlitTintsCopiesAndTurnsAPicture) {
     EXPECT_EQ(image.At(2, 3).G, 0);
     EXPECT_EQ(image.At(5, 4).R, 255);
     EXPECT_EQ(image.At(3, 3).A, 0);
-    Image turned(4, 2);
-    Raster(turned).Blit(picture, {0, 0}, {4, 2}, White, true);
-    EXPECT_EQ(turned.At(3, 1).R, 255);
-    EXPECT_EQ(turned.At(3, 1).G, 255);
-    EXPECT_EQ(turned.At(0, 0).G, 128);
 }
 
 TEST(Raster, ScaledBlitDoesNotDarkenSoftEdges) {
@@ -298,6 +290,27 @@ TEST(Raster, ScaleDrawsTheSamePictureAtAnotherSize) {
     const glm::vec4 ink = Raster(text, 2.0f).Text("8", {50, 50}, style);
     EXPECT_NEAR(0.5f * (ink.x + ink.z), 50, 0.5f);  // reported in drawing units
     EXPECT_NEAR(AlphaCentroid(text).x, 100, 2.0f);
+}
+
+TEST(Raster, BrokenOrFarAwayShapesAreSafe) {
+    std::vector<std::string> lines;
+    const int sink = engine::Log::AddSink([&](engine::Log::Level, const std::string& line) { lines.push_back(line); });
+    Image image(40, 40);
+    Raster raster(image);
+    const float nan = std::nanf("");
+    raster.Fill(Path::Polygon({{1, 1}, {nan, 5}, {10, 20}}), Paint::Solid(White));
+    raster.Shadow(Path::Circle({20, 20}, 5), {nan, 0}, 1e9f, White);
+    raster.Blit(Image(2, 2, White), {nan, 0}, {10, 10});
+    EXPECT_EQ(CoveredArea(image), 0.0f);
+    EXPECT_FALSE(lines.empty());
+    // A huge shape covers the picture; one far away misses it.
+    raster.Fill(Path::Rect({-1e30f, -1e30f}, {2e30f, 2e30f}), Paint::Solid(White));
+    EXPECT_EQ(CoveredArea(image), 1600.0f);
+    Image other(40, 40);
+    Raster(other).Fill(Path::Circle({1e30f, 5}, 3), Paint::Solid(White));
+    Raster(other).Blit(Image(2, 2, White), {-1e30f, 0}, {1e30f, 1e30f});
+    EXPECT_EQ(CoveredArea(other), 0.0f);
+    engine::Log::RemoveSink(sink);
 }
 
 TEST(Raster, EmptyInputsDrawNothing) {
