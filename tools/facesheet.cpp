@@ -14,6 +14,7 @@
 #include "content/faces/CardFaceSet.h"
 #include "content/faces/FaceLayout.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Font.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Raster.h"
 
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
         scales.push_back(0.3f);
     }
     const Image sheet = Layout(rows, scales, toFaceUnits);
+    engine::Font::Shutdown();
     const bool ppm = out.size() >= 4 && out.compare(out.size() - 4, 4, ".ppm") == 0;
     const bool written = ppm ? WritePpm(sheet, out) : engine::PngFile::Save(sheet, out);
     if (!written) {
