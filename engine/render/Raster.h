@@ -21,6 +21,7 @@ public:
     public:
         using Contour = std::vector<glm::vec2>;
 
+        // Starts a contour; contours drawn point by point are filled as drawn (see AddContour).
         Path& MoveTo(glm::vec2 point);
         Path& CubicTo(glm::vec2 control1, glm::vec2 control2, glm::vec2 end);
         // Adds points along a circle arc; angles in radians, growing clockwise on the picture.
@@ -94,7 +95,7 @@ public:
     explicit Raster(Image& target, float scale = 1.0f);
 
     void Fill(const Path& path, const Paint& paint);
-    // A soft copy of the shape's coverage, moved by offset and blurred over about softness pixels.
+    // A soft copy of the shape, moved by offset and blurred over about `softness` drawing units.
     void Shadow(const Path& path, glm::vec2 offset, float softness, Color32 colour);
     // Draws the picture stretched into the rectangle, its colours multiplied by tint.
     void Blit(const Image& picture, glm::vec2 min, glm::vec2 size, Color32 tint = {255, 255, 255, 255});
@@ -105,7 +106,6 @@ public:
     // Later drawing only lands inside the shape (and inside every earlier clip).
     void SetClip(const Path& path);
     void ClearClip();
-
 
 private:
     // Weights 0..1 over a rectangle of pixels, rows from the top.
