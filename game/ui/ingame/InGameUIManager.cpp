@@ -1,0 +1,108 @@
+#include "game/ui/ingame/InGameUIManager.h"
+
+#include "engine/core/SceneObject.h"
+#include "game/core/AnalyticsManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/events/ComboManagerEvents.h"
+#include "game/core/events/CoreEvents.h"
+#include "game/core/events/InGameUIEvents.h"
+#include "game/core/events/LevelEndingAnimManagerEvents.h"
+#include "game/progress/PlayerManager.h"
+#include "game/ui/ingame/texts/LevelGoldEarnedTmp.h"
+
+namespace UI::InGame {
+
+using Cards::Events::ComboManagerEvents;
+using Core::Events::CoreEvents;
+using Core::Events::LevelEndingAnimManagerEvents;
+using Events::InGameUIEvents;
+
+void InGameUIManager::OnActivate() {
+    CoreEvents::OnLevelFail.AddListener(this, &InGameUIManager::OnLevelFail);
+    CoreEvents::OnLevelSuccess.AddListener(this, &InGameUIManager::OnLevelSuccess);
+    ComboManagerEvents::OnStreakIncreased.AddListener(this, &InGameUIManager::OnStreakIncreased);
+    InGameUIEvents::OnClickRestartButton.AddListener(this, &InGameUIManager::OnClickRestartButton);
+    InGameUIEvents::OnClickRestartYes.AddListener(this, &InGameUIManager::OnClickRestartYes);
+    LevelEndingAnimManagerEvents::StartConvertingDeckCards.AddListener(this, &InGameUIManager::OnStartedConvertingDeckCards);
+}
+
+void InGameUIManager::OnDeactivate() {
+    CoreEvents::OnLevelFail.RemoveListener(this, &InGameUIManager::OnLevelFail);
+    CoreEvents::OnLevelSuccess.RemoveListener(this, &InGameUIManager::OnLevelSuccess);
+    ComboManagerEvents::OnStreakIncreased.RemoveListener(this, &InGameUIManager::OnStreakIncreased);
+    InGameUIEvents::OnClickRestartButton.RemoveListener(this, &InGameUIManager::OnClickRestartButton);
+    InGameUIEvents::OnClickRestartYes.RemoveListener(this, &InGameUIManager::OnClickRestartYes);
+    LevelEndingAnimManagerEvents::StartConvertingDeckCards.RemoveListener(this,
+                                                                          &InGameUIManager::OnStartedConvertingDeckCards);
+}
+
+void InGameUIManager::OnStart() {
+    if (Core::PlayerManager* player = Core::PlayerManager::Instance) _goldAtLevelStart = player->GetGold();
+}
+
+bool InGameUIManager::IsMetaGroup() {
+    return Core::AnalyticsManager::Instance && Core::AnalyticsManager::Instance->ABTestGroup() == 1;
+}
+
+engine::SceneObject* InGameUIManager::GetWinScreen() const { return IsMetaGroup() ? WinScreen.Get() : NoMetaWinScreen.Get(); }
+
+engine::SceneObject* InGameUIManager::GetFailScreen() const {
+    return IsMetaGroup() ? FailScreen.Get() : NoMetaFailScreen.Get();
+}
+
+void InGameUIManager::Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
+}
+
+void InGameUIManager::ShowEndScreen(engine::SceneObject* screen) {
+    Show(RestartButton, false);
+    Show(StreakSlider, false);
+    Show(Streak2048, false);
+    // A bomb may end the level while the confirmation is open; its yes must not fail it twice.
+    Show(RestartWarning, false);
+    if (screen) screen->SetActive(true);
+}
+
+void InGameUIManager::OnLevelFail() {
+    ShowEndScreen(GetFailScreen());
+    if (Core::SoundManager* sounds = Core::SoundManager::Instance) {
+        sounds->PlaySFX(Core::Sounds::GameFailSFX);
+        sounds->StopMusic();
+    }
+}
+
+void InGameUIManager::OnLevelSuccess() {
+    engine::SceneObject* screen = GetWinScreen();
+    ShowEndScreen(screen);
+    if (screen) {
+        const int gold = Core::PlayerManager::Instance ? Core::PlayerManager::Instance->GetGold() : _goldAtLevelStart;
+        for (Texts::LevelGoldEarnedTmp* earned : screen->GetComponentsInChildren<Texts::LevelGoldEarnedTmp>())
+            earned->SetGoldEarned(gold - _goldAtLevelStart);
+    }
+    if (Core::SoundManager* sounds = Core::SoundManager::Instance) {
+        sounds->PlaySFX(Core::Sounds::WinSFX);
+        sounds->StopMusic();
+    }
+}
+
+void InGameUIManager::Replay(const engine::Ref<engine::SceneObject>& banner) {
+    engine::SceneObject* object = banner.Get();
+    if (!object) return;
+    if (object->IsActiveSelf()) object->SetActive(false);
+    object->SetActive(true);
+}
+
+// Divisibility by 3 is asked first, so 15 and 30 are good rather than great or on fire.
+void InGameUIManager::OnStreakIncreased(int streak) {
+    if (streak % 3 == 0) Replay(GoodStreak);
+    else if (streak % 10 == 0) Replay(StreakOnFire);
+    else if (streak % 5 == 0) Replay(GreatStreak);
+}
+
+void InGameUIManager::OnClickRestartButton() { Show(RestartWarning, true); }
+
+void InGameUIManager::OnClickRestartYes() { Show(RestartWarning, false); }
+
+void InGameUIManager::OnStartedConvertingDeckCards() { Show(RestartButton, false); }
+
+}  // namespace UI::InGame

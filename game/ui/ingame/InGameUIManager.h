@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace UI::InGame {
+
+// The level screen's presentation around the table: the win and fail screens of the player's
+// group, the restart confirmation and the three streak banners. It only shows and hides; the
+// level's state belongs to the table.
+class InGameUIManager : public engine::Component {
+public:
+    // --- set in the scene
+    engine::Ref<engine::SceneObject> WinScreen;         // group 1
+    engine::Ref<engine::SceneObject> FailScreen;        // group 1
+    engine::Ref<engine::SceneObject> NoMetaWinScreen;   // every other group
+    engine::Ref<engine::SceneObject> NoMetaFailScreen;  // every other group
+    engine::Ref<engine::SceneObject> RestartWarning;
+    engine::Ref<engine::SceneObject> GreatStreak;
+    engine::Ref<engine::SceneObject> GoodStreak;
+    engine::Ref<engine::SceneObject> StreakOnFire;
+    engine::Ref<engine::SceneObject> StreakSlider;
+    engine::Ref<engine::SceneObject> Streak2048;
+    engine::Ref<engine::SceneObject> RestartButton;
+
+    // The screens of the player's group.
+    engine::SceneObject* GetWinScreen() const;
+    engine::SceneObject* GetFailScreen() const;
+
+protected:
+    void OnActivate() override;
+    void OnDeactivate() override;
+    // Notes the gold the player brings into the level, so the win screen can tell what it earned.
+    void OnStart() override;
+
+private:
+    void OnLevelFail();
+    void OnLevelSuccess();
+    void OnStreakIncreased(int streak);
+    void OnClickRestartButton();
+    void OnClickRestartYes();
+    void OnStartedConvertingDeckCards();
+    // Everything the finished level no longer offers goes; the screen comes with its sound.
+    void ShowEndScreen(engine::SceneObject* screen);
+    static bool IsMetaGroup();
+    static void Show(const engine::Ref<engine::SceneObject>& object, bool shown);
+    // Shows a banner from the start of its animation, also when it is still showing.
+    static void Replay(const engine::Ref<engine::SceneObject>& banner);
+
+    int _goldAtLevelStart = 0;
+};
+
+}  // namespace UI::InGame
