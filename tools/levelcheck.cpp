@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Checks the level files and reports how winnable each one is"};
     std::string directory = std::string(PARLOUR_ASSETS_DIR) + "/SavedLevels";
     int first = 1, last = 55, seeds = 200, depth = 2;
+    uint64_t firstSeed = 1;
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency() / 2));
     int wildCards = 0, discards = 0;
     int trace = 0;
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
     app.add_option("--first", first, "first level to check");
     app.add_option("--last", last, "last level to check");
     app.add_option("--seeds", seeds, "loads of each level to play");
-    app.add_option("--depth", depth, "how many moves the player looks ahead");
+    app.add_option("--first-seed", firstSeed, "seed of the first load");
+    app.add_option("--depth", depth, "how many moves the traced player looks ahead");
     app.add_option("--threads", threads, "loads played at once");
     app.add_option("--wild-cards", wildCards, "wild cards the player brings into each level");
     app.add_option("--discards", discards, "discards the player brings into each level");
@@ -72,8 +74,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (trace > 0) return Trace(directory, first, static_cast<uint64_t>(trace), depth);
 
-    std::printf("%5s %5s %6s %4s %4s %6s  %-28s %7s %6s  %s\n", "level", "cards", "layers", "open", "deck", "random",
-                "specials", "wins", "moves", "problems");
+    std::printf("%5s %5s %6s %4s %4s %6s  %-28s %7s %7s %6s  %s\n", "level", "cards", "layers", "open", "deck", "random",
+                "specials", "wins 1", "wins 2", "moves", "problems");
     int failures = 0;
     for (int number = first; number <= last; ++number) {
         const std::string path = directory + "/Level" + std::to_string(number) + ".json";
@@ -88,16 +90,23 @@ int main(int argc, char** argv) {
         TableHelpers helpers = TableHelpers::ForLevel(number);
         helpers.WildCards = wildCards;
         helpers.Discards = discards;
-        const LevelTrial::Summary summary = LevelTrial::PlaySeeds(*level, helpers, 1, seeds, threads, depth);
-        const bool winnable = summary.WinRate() + 1e-9 >= report.RequiredWinRate();
+        // The player that looks one move ahead and the one that looks two ahead must both win.
+        LevelTrial::Summary summaries[2];
+        for (int d = 0; d < 2; ++d) summaries[d] = LevelTrial::PlaySeeds(*level, helpers, firstSeed, seeds, threads, d + 1);
         std::string notes;
-        for (const std::string& p : problems) notes += (notes.empty() ? "" : "; ") + p;
-        if (!winnable) notes += std::string(notes.empty() ? "" : "; ") + "wins too rarely";
-        if (summary.Bombed > 0) notes += std::string(notes.empty() ? "" : "; ") + std::to_string(summary.Bombed) + " bombed";
+        auto note = [&](const std::string& text) { notes += (notes.empty() ? "" : "; ") + text; };
+        for (const std::string& p : problems) note(p);
+        bool winnable = true;
+        for (const LevelTrial::Summary& s : summaries) {
+            winnable &= s.WinRate() + 1e-9 >= report.RequiredWinRate();
+            if (s.Bombed > 0) note(std::to_string(s.Bombed) + " bombed");
+        }
+        if (!winnable) note("wins too rarely");
         failures += !problems.empty() || !winnable;
-        std::printf("%5d %5d %6d %4d %4d %6d  %-28s %6.1f%% %6.1f  %s\n", number, report.Cards, report.Layers,
+        std::printf("%5d %5d %6d %4d %4d %6d  %-28s %6.1f%% %6.1f%% %6.1f  %s\n", number, report.Cards, report.Layers,
                     report.OpenAtStart, level->DeckSize, report.Random, report.Specials().c_str(),
-                    100.0 * summary.WinRate(), summary.AverageMoves, notes.empty() ? "ok" : notes.c_str());
+                    100.0 * summaries[0].WinRate(), 100.0 * summaries[1].WinRate(), summaries[1].AverageMoves,
+                    notes.empty() ? "ok" : notes.c_str());
         std::fflush(stdout);
     }
     std::printf("%d of %d levels fall short\n", failures, last - first + 1);

@@ -54,6 +54,9 @@ private:
     static constexpr float Step = 3.4f;
     static constexpr float PileDrift = 0.35f;  // each card deeper in a pile peeks out this much higher
 
+    // How badly a size suits the number of cards asked for: the count first, then deep piles.
+    static int Misfit(int cards, int depth, int count) { return 4 * std::abs(cards - count) + depth; }
+
     static float Uniform(std::mt19937& random, float low, float high) {
         return std::uniform_real_distribution<float>(low, high)(random);
     }
@@ -80,13 +83,13 @@ private:
     // Rows of Step-spaced cards, each row one card wider than the one above it, the rows
     // overlapping by half a card. A pyramid opens from its tip; an upturned one from its base.
     static std::vector<CardSlot> Pyramid(int count, std::mt19937& random, bool upturned) {
-        int best = 0, bestTop = 1, bestRows = 2, bestDepth = 1;
+        int best = 1 << 30, bestTop = 1, bestRows = 2, bestDepth = 1;
         for (int top = 1; top <= 3; ++top)
             for (int rows = 2; top + rows - 1 <= 5 && rows <= 5; ++rows)
                 for (int depth = 1; depth <= 4; ++depth) {
                     const int cards = depth * rows * (2 * top + rows - 1) / 2;
-                    if (best == 0 || std::abs(cards - count) < std::abs(best - count)) {
-                        best = cards;
+                    if (Misfit(cards, depth, count) < best) {
+                        best = Misfit(cards, depth, count);
                         bestTop = top;
                         bestRows = rows;
                         bestDepth = depth;
@@ -109,13 +112,13 @@ private:
     // A tableau: rows of cards, each row lying over the lower half of the row above it.
     static std::vector<CardSlot> Rows(int count, std::mt19937& random) {
         const bool staggered = Pick(random, 0, 1) == 1;
-        int best = 0, bestWidth = 3, bestRows = 2, bestDepth = 1;
+        int best = 1 << 30, bestWidth = 3, bestRows = 2, bestDepth = 1;
         for (int width = 3; width <= 5; ++width)
             for (int rows = 2; rows <= 5; ++rows)
                 for (int depth = 1; depth <= 3; ++depth) {
                     const int cards = depth * (rows * width - (staggered ? rows / 2 : 0));
-                    if (best == 0 || std::abs(cards - count) < std::abs(best - count)) {
-                        best = cards;
+                    if (Misfit(cards, depth, count) < best) {
+                        best = Misfit(cards, depth, count);
                         bestWidth = width;
                         bestRows = rows;
                         bestDepth = depth;
@@ -139,11 +142,11 @@ private:
     // Rows of 1, 2 ... k ... 2, 1 cards; either the middle row lies on top and the diamond
     // opens from its waist, or it opens from the top tip down.
     static std::vector<CardSlot> Diamond(int count, std::mt19937& random) {
-        int bestK = 2, bestDepth = 1, best = 0;
+        int bestK = 2, bestDepth = 1, best = 1 << 30;
         for (int k = 2; k <= 5; ++k)
             for (int depth = 1; depth <= 3; ++depth)
-                if (best == 0 || std::abs(depth * k * k - count) < std::abs(best - count)) {
-                    best = depth * k * k;
+                if (Misfit(depth * k * k, depth, count) < best) {
+                    best = Misfit(depth * k * k, depth, count);
                     bestK = k;
                     bestDepth = depth;
                 }
@@ -197,12 +200,12 @@ private:
 
     // Rows of fanned cards turned outward, each fan highest in its middle or at both ends.
     static std::vector<CardSlot> Fans(int count, std::mt19937& random) {
-        int bestRows = 1, bestWidth = 5, bestDepth = 1, best = 0;
+        int bestRows = 1, bestWidth = 5, bestDepth = 1, best = 1 << 30;
         for (int rows = 1; rows <= 3; ++rows)
             for (int width = 5; width <= 9; width += 2)
                 for (int depth = 1; depth <= 2; ++depth)
-                    if (best == 0 || std::abs(rows * width * depth - count) < std::abs(best - count)) {
-                        best = rows * width * depth;
+                    if (Misfit(rows * width * depth, depth, count) < best) {
+                        best = Misfit(rows * width * depth, depth, count);
                         bestRows = rows;
                         bestWidth = width;
                         bestDepth = depth;
@@ -268,12 +271,12 @@ private:
 
     // Nested chevrons pointing down, each lying over the one above it, highest at the tip.
     static std::vector<CardSlot> Chevrons(int count, std::mt19937& random) {
-        int bestNests = 1, bestArm = 2, depth = 1, best = 0;
+        int bestNests = 1, bestArm = 2, depth = 1, best = 1 << 30;
         for (int nests = 1; nests <= 3; ++nests)
             for (int arm = 1; arm <= 4; ++arm)
                 for (int d = 1; d <= 3; ++d)
-                    if (best == 0 || std::abs(d * nests * (2 * arm + 1) - count) < std::abs(best - count)) {
-                        best = d * nests * (2 * arm + 1);
+                    if (Misfit(d * nests * (2 * arm + 1), d, count) < best) {
+                        best = Misfit(d * nests * (2 * arm + 1), d, count);
                         bestNests = nests;
                         bestArm = arm;
                         depth = d;

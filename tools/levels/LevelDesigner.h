@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "tools/levels/CoverMap.h"
 #include "tools/levels/FirstLevel.h"
@@ -25,11 +26,13 @@ namespace LevelTools {
 class LevelDesigner {
 public:
     struct Options {
-        int Seeds = 200;        // loads played for the final verdict
+        int Seeds = 200;        // loads played for the verdict, from seed 1 as levelcheck plays them
         int QuickSeeds = 40;    // loads played to throw out a weak design early
+        int FreshSeeds = 400;   // loads from other seeds, so that a design is not kept for lucky draws
+        uint64_t FreshSeed = 100001;
         int TriesPerStep = 8;   // designs tried for each shape and count of drawn cards
         int Threads = 1;
-        double RandomWinRate = 0.93;  // asked of a design, above the check's bar so other loads pass too
+        double RandomWinRate = 0.94;  // asked of a design, above the check's bar so other loads pass too
     };
 
     struct Design {
@@ -107,9 +110,10 @@ private:
                                           const Options& options, int attempt, const std::string& shape) {
         if (!level || !LevelRules::Check(*level, number).empty()) return std::nullopt;
         const double wanted = LevelReport::Of(*level).FixedValues() ? 1.0 : options.RandomWinRate;
-        for (int seeds : {options.QuickSeeds, options.Seeds})
+        const std::pair<uint64_t, int> rounds[] = {{1, options.QuickSeeds}, {1, options.Seeds}, {options.FreshSeed, options.FreshSeeds}};
+        for (const auto& [first, seeds] : rounds)
             for (int depth : {1, 2})
-                if (LevelTrial::PlaySeeds(*level, helpers, 1, seeds, options.Threads, depth).WinRate() + 1e-9 < wanted)
+                if (LevelTrial::PlaySeeds(*level, helpers, first, seeds, options.Threads, depth).WinRate() + 1e-9 < wanted)
                     return std::nullopt;
         return Design{*level, LevelTrial::PlaySeeds(*level, helpers, 1, options.Seeds, options.Threads, 2), attempt, shape};
     }

@@ -125,7 +125,7 @@ private:
                 if (free) next.push_back(i);
             }
             if (next.size() != 1 || level.Cards[next[0]].TypeID != type) {
-                problem("the first level does not turn up a " + std::to_string(CardType::Value(type)) + " next");
+                problem("the first level does not turn up the " + std::to_string(CardType::Value(type)) + " next");
                 return;
             }
             gone[next[0]] = 1;

@@ -13,7 +13,8 @@
 
 namespace LevelTools {
 
-// Plays a level with the sensible player: one load of it per seed.
+// Plays a level with the sensible player, one load of it per seed. A game that goes on far
+// longer than the level has cards is given up as stuck.
 class LevelTrial {
 public:
     enum class Outcome { Won, Bombed, Stuck, TooLarge };
@@ -22,9 +23,6 @@ public:
         Outcome End = Outcome::Stuck;
         int Moves = 0;
         int CardsLeft = 0;
-        int DeckCardsOpened = 0;
-        int WildCardsLeft = 0;
-        int Completed2048 = 0;
     };
 
     struct Summary {
@@ -48,7 +46,6 @@ public:
         }
         TableState table(dealt, seed ^ 0x9e3779b97f4a7c15ull);
         TablePlayer player(depth);
-        const int closedAtStart = table.ClosedDeckCards();
         const int limit = 6 * (dealt.Count() + static_cast<int>(dealt.DeckValues.size())) + 60;
         while (!table.Over() && result.Moves < limit) {
             const std::optional<TableMove> move = player.Choose(table);
@@ -59,9 +56,6 @@ public:
         }
         result.End = table.Won() ? Outcome::Won : (table.Failed() ? Outcome::Bombed : Outcome::Stuck);
         result.CardsLeft = table.CardsOnTable();
-        result.DeckCardsOpened = closedAtStart - table.ClosedDeckCards();
-        result.WildCardsLeft = table.WildCards();
-        result.Completed2048 = table.Completed2048();
         return result;
     }
 

@@ -56,7 +56,7 @@ public:
             for (int j : level.Covers.CoveredBy(i)) _coversLeft[i] += level.Cards[j].Kind != CardKind::Absent;
             _place[i] = _coversLeft[i] > 0 ? Place::Covered : Place::Open;
         }
-        // A bomb that nothing covers goes off its table at once; hammers and wild cards that
+        // A bomb that nothing covers leaves the table at once; hammers and wild cards that
         // lie open stay where they are, and no frozen card calls a hammer yet.
         for (int i = 0; i < n; ++i)
             if (_place[i] == Place::Open && level.Cards[i].Kind == CardKind::Bomb) LeaveTable(i);
@@ -133,7 +133,6 @@ public:
     int OpenDeckCards() const { return _openCount; }
     // Type of the deck's playable card (13 for a wild card), 0 when there is none or unseen.
     int DeckTop() const { return _openCount > 0 ? _open[_openCount - 1] : 0; }
-    bool NextDeckCardIsWild() const { return _closedCount > 0 && _closed[_closedCount - 1] == CardType::Wild; }
 
     int WildCards() const { return _wildCards; }
     int Discards() const { return _level->Helpers.DiscardSlot ? _discards : 0; }
@@ -353,11 +352,11 @@ private:
         }
     }
 
-    // Ascending and descending cards off the hand change value whenever a card is put into a
-    // hand slot, except the one that is put there.
-    void StepCounters(int except) {
+    // Ascending and descending cards still on the table change value whenever a card is put
+    // into a hand slot; the one put there has already left the table.
+    void StepCounters() {
         for (int j : _level->Steppers) {
-            if (j == except || _place[j] == Place::Gone || _value[j] == Unknown) continue;
+            if (_place[j] == Place::Gone || _value[j] == Unknown) continue;
             if (KindOf(j) == CardKind::Ascending)
                 _value[j] = static_cast<int8_t>(_value[j] + 1 > CardType::Largest ? CardType::First : _value[j] + 1);
             else
@@ -423,7 +422,7 @@ private:
         const int type = _value[card];
         if (!Accepts(slot, type, wild)) return false;
         LeaveTable(card);
-        StepCounters(card);
+        StepCounters();
         Deliver(slot, type, wild);
         Settle();
         return true;
@@ -434,7 +433,7 @@ private:
         const bool wild = top == CardType::Wild;
         if (_openCount == 0 || !Accepts(slot, top, wild)) return false;
         UseDeckTop();
-        StepCounters(-1);
+        StepCounters();
         Deliver(slot, top, wild);
         return true;
     }
@@ -444,7 +443,7 @@ private:
             return false;
         const int type = _hand[from];
         EmptySlot(from);
-        StepCounters(-1);
+        StepCounters();
         Deliver(to, type, false);
         return true;
     }
@@ -452,7 +451,7 @@ private:
     bool PlayWildCard(int slot) {
         if (_wildCards == 0 || !Accepts(slot, 0, true)) return false;
         --_wildCards;
-        StepCounters(-1);
+        StepCounters();
         Deliver(slot, 0, true);
         return true;
     }
