@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+namespace Cards {
+class Card;
+}
+
+namespace LevelEditors::SavingSystem {
+
+// One card laid out on the table, as a level file keeps it.
+struct CardData {
+    int TypeID = 0;  // 0 asks for a random numbered card
+    int LayerZ = 0;
+    glm::vec3 InitPos{0.0f};  // x and y are used; the resting z follows from the layer
+    glm::vec3 InitRot{0.0f};  // face-up Euler angles, degrees
+    bool IsEditorInstantiated = false;
+    bool IsWildCard = false;
+    int FrozenCount = 0;
+    int RemainingMoves = 0;  // bomb cards only
+
+    CardData() = default;
+    // The record of a card as it lies now.
+    explicit CardData(const Cards::Card& card);
+};
+
+// A level file: the deck's size and the cards on the table, in creation order.
+struct LevelData {
+    int LevelIndex = 0;
+    int DeckSize = 0;
+    std::vector<CardData> Cards;
+
+    LevelData() = default;
+    LevelData(int levelIndex, int deckSize, std::vector<CardData> cards)
+        : LevelIndex(levelIndex), DeckSize(deckSize), Cards(std::move(cards)) {}
+
+    // Reads a level text. A text that is no level gives nothing and says why in `why`; a card
+    // record that cannot be played is left out with a log line naming `source` and the record.
+    static std::optional<LevelData> Parse(const std::string& text, const std::string& source, std::string& why);
+    nlohmann::ordered_json ToJson() const;
+};
+
+}  // namespace LevelEditors::SavingSystem

@@ -1,0 +1,108 @@
+#include "game/cards/LevelManager.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
+#include "game/cards/Card.h"
+#include "game/cards/CardEditorType.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/LevelData.h"
+#include "game/cards/components/interfaces/ICardCreator.h"
+#include "game/cards/components/interfaces/ICardLoader.h"
+#include "game/core/SoundManager.h"
+#include "game/core/events/CardManagerEvents.h"
+#include "game/core/events/CoreEvents.h"
+#include "game/core/events/InGameUIEvents.h"
+#include "game/core/events/LevelEndingAnimManagerEvents.h"
+#include "game/progress/PlayerManager.h"
+
+namespace Cards {
+
+using Core::Events::CoreEvents;
+using LevelEditors::SavingSystem::CardData;
+using LevelEditors::SavingSystem::LevelData;
+
+std::string LevelManager::GetSavedLevelPath() {
+    int level = LevelOverride;
+    if (level <= 0 && Core::PlayerManager::Instance) level = Core::PlayerManager::Instance->GetCurrentLevel();
+    return std::string(LevelSavePath) + LevelName + std::to_string(level);
+}
+
+void LevelManager::StartLevel() { CoreEvents::OnLevelStarted.Invoke(); }
+
+void LevelManager::OnActivate() {
+    Events::CardManagerEvents::OnNoCardLeftInTable.AddListener(this, &LevelManager::OnNoCardLeftInTable);
+    UI::InGame::Events::InGameUIEvents::OnClickRestartYes.AddListener(this, &LevelManager::OnClickRestartYes);
+    Core::Events::LevelEndingAnimManagerEvents::OnAllEndingAnimsFinished.AddListener(this, &LevelManager::OnAllEndingAnimsFinished);
+}
+
+void LevelManager::OnDeactivate() {
+    Events::CardManagerEvents::OnNoCardLeftInTable.RemoveListener(this, &LevelManager::OnNoCardLeftInTable);
+    UI::InGame::Events::InGameUIEvents::OnClickRestartYes.RemoveListener(this, &LevelManager::OnClickRestartYes);
+    Core::Events::LevelEndingAnimManagerEvents::OnAllEndingAnimsFinished.RemoveListener(this,
+                                                                                      &LevelManager::OnAllEndingAnimsFinished);
+}
+
+void LevelManager::OnStart() {
+    if (!LoadLevel()) return;
+    if (Core::SoundManager* sounds = Core::SoundManager::Instance) sounds->PlayMusic(Core::Musics::InGameMusic);
+}
+
+bool LevelManager::LoadLevel() {
+    const std::string path = GetSavedLevelPath();
+    std::optional<std::string> text = engine::Resources::LoadText(path);
+    if (!text) {
+        engine::Log::Error("The level " + path + " is not played: there is no such level file");
+        return false;
+    }
+    std::string why;
+    std::optional<LevelData> level = LevelData::Parse(*text, path, why);
+    if (!level) {
+        engine::Log::Error("The level " + path + " is not played: " + why);
+        return false;
+    }
+    if (CardManager* cards = CardManager::Instance) cards->SetDeckSize(level->DeckSize);
+    else engine::Log::Warning("The level " + path + " has no card manager to hand its deck to");
+    for (const CardData& record : level->Cards) CreateCard(record);
+    StartLevel();
+    return true;
+}
+
+const std::string* LevelManager::SpecialPrefabFor(const CardData& record) const {
+    if (record.IsWildCard) return &WildCardPrefab;
+    switch (static_cast<CardEditorType>(record.TypeID)) {
+        case CardEditorType::Hammer: return &HammerCardPrefab;
+        case CardEditorType::BombCard: return &BombCardPrefab;
+        case CardEditorType::AscendingCard: return &AscendingCardPrefab;
+        case CardEditorType::DescendingCard: return &DescendingCardPrefab;
+        default: return nullptr;
+    }
+}
+
+void LevelManager::CreateCard(const CardData& record) {
+    const std::string* special = SpecialPrefabFor(record);
+    const std::string& prefab = special ? *special : CardPrefab;
+    engine::SceneObject* object = GetWorld().Instantiate(prefab);
+    Card* card = object ? object->GetComponent<Card>() : nullptr;
+    if (!card || !card->MyCardLoader) {
+        engine::Log::Error("The card template \"" + prefab + "\" makes no loadable card; a card of the level is missing");
+        if (object) GetWorld().Destroy(*object);
+        return;
+    }
+    card->MyCardLoader->LoadCard(record);
+    if (special || !card->CardCreator) return;
+    // Plain cards rest face down until the deal uncovers them; type 0 asks for a random value.
+    if (card->TypeID != 0) card->CardCreator->CreateLoadedCard();
+    else card->CardCreator->CreateRandomCard();
+}
+
+void LevelManager::OnNoCardLeftInTable() { CoreEvents::StartLevelSuccessAnims.Invoke(); }
+
+void LevelManager::OnClickRestartYes() { CoreEvents::OnLevelFail.Invoke(); }
+
+void LevelManager::OnAllEndingAnimsFinished() {
+    if (Core::PlayerManager* player = Core::PlayerManager::Instance) player->AddGold(GoldPerLevel);
+    CoreEvents::OnLevelSuccess.Invoke();
+}
+
+}  // namespace Cards
