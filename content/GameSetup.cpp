@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "content/cards/CardListTemplate.h"
+#include "content/cards/CardTemplates.h"
 #include "content/core/CoreTemplates.h"
 #include "content/scenes/LoginScene.h"
 #include "content/scenes/MainMenuScene.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasInput.h"
+#include "game/cards/LevelManager.h"
 #include "game/core/CoreManager.h"
 #include "game/progress/PlayerManager.h"
 #include "services/LocalServices.h"
@@ -29,6 +31,7 @@ void GameSetup::RegisterContent() {
     RegisterSoundManagerTemplate();
     Core::PlayerManager::RegisterTemplate(nullptr);
     RegisterCardListTemplate();
+    RegisterCardTemplates();
     RegisterLoginScene();
     RegisterMainMenuScenes();
 }
@@ -58,6 +61,7 @@ void GameSetup::AddSystems(engine::World& world, bool withAudioDevice) {
 
 bool GameSetup::Start(engine::World& world, const LaunchOptions& options) {
     RegisterContent();
+    Cards::LevelManager::LevelOverride = options.Level;
     if (!Core::CoreManager::BeforeSceneLoad()) return false;
     world.LoadSceneNow(options.FirstScene.empty() ? LoginSceneName : options.FirstScene);
     return true;
