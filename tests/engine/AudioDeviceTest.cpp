@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -32,8 +33,14 @@ TEST(AudioDeviceTest, MixerPlaysClipsAtSeveralPitchesAndLetsGoOfThem) {
     auto& system = world.AddSystem(engine::AudioSystem::WithDevice());
     ASSERT_TRUE(system.Backend().IsAudible());
 
+    // Music made a share per frame, as the game's pieces are.
+    auto made = audiotest::ToneClip(0.5f, 44100, "music");
+    int steps = 0;
     auto& music = world.CreateObject("music").AddComponent<engine::AudioSource>();
-    music.Clip = audiotest::ToneClip(0.5f, 44100, "music");
+    music.Clip = engine::AudioClip::MadeInSteps("music", 44100, 1, made->Frames(), [&](std::vector<float>& samples) {
+        samples = made->Samples();
+        return ++steps == 3;
+    });
     music.Loop = true;
     music.Play();
     for (float pitch : {1.0f, 1.1f, 1.5f, 0.7f}) {
@@ -44,6 +51,7 @@ TEST(AudioDeviceTest, MixerPlaysClipsAtSeveralPitchesAndLetsGoOfThem) {
         world.Destroy(effect.GetObject(), 0.05f);
     }
     for (int i = 0; i < 10; ++i) world.Step(1.0f / 60);
+    EXPECT_EQ(steps, 3);
     EXPECT_TRUE(music.IsPlaying());
     EXPECT_EQ(system.PlayingCount(), 1u);
     music.Stop();
