@@ -22,7 +22,7 @@ void CardSlap(Synth& s, float at, float weight) {
 }
 
 // A struck metal or glass note: harmonic body with a few quickly fading inharmonic partials.
-ToneSpec Bell(float start, float midi, float amplitude, float decay) {
+Tone Bell(float start, float midi, float amplitude, float decay) {
     return {.Start = start, .Duration = decay * 4.0f, .Frequency = Synth::NoteHz(midi), .Amplitude = amplitude,
             .Attack = 0.002f, .Decay = decay, .Release = 0.05f, .Harmonics = {1.0f, 0.18f},
             .Overtones = {{2.76f, 0.35f, 0.35f}, {5.40f, 0.18f, 0.18f}, {8.93f, 0.08f, 0.1f}}};
@@ -92,7 +92,7 @@ void WildCardCollect(Synth& s) {
     const float notes[] = {72, 76, 79, 83, 86, 91};
     for (int i = 0; i < 6; ++i) {
         float at = 0.07f * static_cast<float>(i);
-        ToneSpec note{.Start = at, .Duration = 0.55f, .Frequency = Synth::NoteHz(notes[i]), .Amplitude = 0.3f,
+        Tone note{.Start = at, .Duration = 0.55f, .Frequency = Synth::NoteHz(notes[i]), .Amplitude = 0.3f,
                       .Attack = 0.004f, .Decay = 0.2f, .Release = 0.1f, .VibratoHz = 6.0f, .VibratoDepth = 0.004f,
                       .Harmonics = Hollow};
         s.AddTone(note);

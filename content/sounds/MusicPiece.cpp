@@ -18,7 +18,7 @@ public:
         auto& slot = _notes[key];
         if (!slot) {
             slot = std::make_unique<Synth>(1, std::get<2>(key));
-            ToneSpec tone = voice.Sound;
+            Tone tone = voice.Sound;
             tone.Start = 0.0f;
             tone.Duration = seconds;
             tone.Frequency = Synth::NoteHz(midi);

@@ -24,7 +24,7 @@ struct MusicPiece {
     // How an instrument sounds; Start, Duration, Frequency and Pan are set for each note.
     // An echoing voice is answered from alternate sides (pads and bass stay dry and clear).
     struct Voice {
-        ToneSpec Sound;
+        Tone Sound;
         float Gain = 0.1f;
         bool Echoes = false;
     };

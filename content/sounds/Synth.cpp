@@ -148,7 +148,7 @@ void RenderVoice(float* voice, size_t length, const Table& table, const float* i
 
 }  // namespace
 
-void Synth::AddTone(const ToneSpec& tone) {
+void Synth::AddTone(const Tone& tone) {
     const size_t length = FramesOf(tone.Duration);
     const float rate = static_cast<float>(SampleRate);
     const float end = tone.EndFrequency > 0.0f ? tone.EndFrequency : tone.Frequency;
@@ -199,7 +199,7 @@ void Synth::AddTone(const ToneSpec& tone) {
     AddBlock(FramesOf(tone.Start), voice.data(), length, left, right);
 }
 
-void Synth::AddNoise(const NoiseSpec& noise) {
+void Synth::AddNoise(const Noise& noise) {
     const size_t length = FramesOf(noise.Duration);
     if (length == 0 || noise.FromHz <= 0.0f || noise.ToHz <= 0.0f) return;
     const size_t attack = std::clamp<size_t>(FramesOf(noise.Attack), 1, length);

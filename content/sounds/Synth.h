@@ -15,7 +15,7 @@ struct Overtone {
 
 // One note. Its harmonics are baked into a single-cycle table, so a note costs one table read
 // a sample however rich it sounds; overtones are read separately.
-struct ToneSpec {
+struct Tone {
     float Start = 0.0f;         // seconds
     float Duration = 0.5f;      // seconds, release included
     float Frequency = 440.0f;
@@ -32,7 +32,7 @@ struct ToneSpec {
 };
 
 // Noise through a band-pass filter whose centre glides: swishes, whooshes, clicks, shakers.
-struct NoiseSpec {
+struct Noise {
     float Start = 0.0f;
     float Duration = 0.2f;
     float Amplitude = 0.5f;
@@ -56,8 +56,8 @@ public:
     // Frequency of a MIDI note number (69 is A 440 Hz).
     static float NoteHz(float midi);
 
-    void AddTone(const ToneSpec& tone);
-    void AddNoise(const NoiseSpec& noise);
+    void AddTone(const Tone& tone);
+    void AddNoise(const Noise& noise);
     // Adds a mono sound starting at a frame, panned when this one is stereo.
     void Mix(const Synth& mono, size_t atFrame, float gain, float pan = 0.0f);
     // Scales the loudest sample to this peak.
