@@ -1,0 +1,72 @@
+#include "content/scenes/InGameScreens.h"
+
+#include "content/scenes/InGameEndScreens.h"
+#include "content/scenes/InGameScreenArt.h"
+#include "content/scenes/InGameStreakDisplays.h"
+#include "content/scenes/SceneBackdrop.h"
+#include "content/ui/UiFactory.h"
+#include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "game/core/LevelEndingAnimManager.h"
+#include "game/ui/common/GoldCoinTmp.h"
+#include "game/ui/ingame/InGameGoldCurrencyUI.h"
+#include "game/ui/ingame/InGameUIManager.h"
+#include "game/ui/ingame/buttons/RestartButton.h"
+
+namespace content {
+
+namespace {
+
+constexpr const char* CanvasName = "InGameScreens";
+constexpr int CanvasOrder = 10;  // over the table's own top bar
+
+// The sparkle that plays in the world over the gold icon.
+engine::ParticleSystem& GoldGainEffect(engine::World& world) {
+    auto& effect = world.CreateObject("GoldGainEffect").AddComponent<engine::ParticleSystem>();
+    effect.Duration = 0.2f;
+    effect.Burst = 14;
+    effect.StartLifetime = 0.6f;
+    effect.StartSpeed = 2.5f;
+    effect.StartSize = 0.5f;
+    effect.EndSize = 0.1f;
+    effect.StartColor = {1.0f, 0.92f, 0.5f, 1.0f};
+    effect.EndColor = {1.0f, 0.7f, 0.2f, 0.0f};
+    return effect;
+}
+
+// Beside the table's own top bar (back, level): the gold and the restart button.
+void BuildGoldAndRestart(engine::World& world, engine::SceneObject& canvas, UI::InGame::InGameUIManager& manager) {
+    auto& goldPill = UiFactory::Image(canvas, "GoldBar", Placement::At({0.0f, 1.0f}, {190, -215}, {300, 96}),
+                                      SceneBackdrop::Plum().WithAlpha(0.85f), UiFactory::RoundedSprite());
+    goldPill.Type = engine::UIImage::Kind::Sliced;
+    auto& icon = UiFactory::Image(goldPill.GetObject(), "GoldIcon", Placement::At({0.0f, 0.5f}, {50, 0}, {78, 78}),
+                                  engine::Color::White(), InGameScreenArt::Coin());
+    UiFactory::Label(goldPill.GetObject(), "GoldCoinTmp", Placement::At({0.5f, 0.5f}, {30, 0}, {220, 90}), "", 56,
+                     SceneBackdrop::Cream())
+        .GetObject()
+        .AddComponent<UI::InGame::Texts::GoldCoinTmp>();
+    auto& sparkle = goldPill.GetObject().AddComponent<UI::InGame::InGameGoldCurrencyUI>();
+    sparkle.GoldGainParticleSystem = &GoldGainEffect(world);
+    sparkle.GoldImageTrans = &icon.GetObject();
+
+    auto& restart = UiFactory::Button(canvas, "RestartButton", Placement::At({1.0f, 1.0f}, {-100, -90}, {110, 110}), "\u21bb",
+                                      SceneBackdrop::Plum());
+    restart.GetObject().AddComponent<UI::InGame::Buttons::RestartButton>();
+    manager.RestartButton = &restart.GetObject();
+}
+
+}  // namespace
+
+void AddInGameScreens(engine::World& world) {
+    world.CreateObject("LevelEndingAnimManager").AddComponent<Core::LevelEndingAnimManager>();
+    auto& manager = world.CreateObject("InGameUIManager").AddComponent<UI::InGame::InGameUIManager>();
+
+    engine::SceneObject& canvas = UiFactory::Canvas(world, CanvasName, CanvasOrder);
+    BuildGoldAndRestart(world, canvas, manager);
+    InGameStreakDisplays::Build(canvas, manager);
+    InGameEndScreens::Build(canvas, manager);
+}
+
+}  // namespace content
