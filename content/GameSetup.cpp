@@ -5,6 +5,7 @@
 #include "content/cards/CardListTemplate.h"
 #include "content/cards/CardTemplates.h"
 #include "content/core/CoreTemplates.h"
+#include "content/scenes/InGameScene.h"
 #include "content/scenes/LoginScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/sounds/SoundManagerTemplate.h"
@@ -34,6 +35,7 @@ void GameSetup::RegisterContent() {
     RegisterCardTemplates();
     RegisterLoginScene();
     RegisterMainMenuScenes();
+    RegisterInGameScene();
 }
 
 void GameSetup::PreparePlatform(const LaunchOptions& options) {

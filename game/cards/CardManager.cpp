@@ -1,12 +1,15 @@
 #include "game/cards/CardManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "game/cards/Card.h"
+#include "game/cards/DeckManager.h"
 #include "game/cards/DiscardSlot.h"
 #include "game/cards/HandSlotManager.h"
+#include "game/cards/WildCardSlot.h"
 #include "game/core/events/CardEvents.h"
 #include "game/core/events/CardManagerEvents.h"
 #include "game/core/events/CoreEvents.h"
@@ -38,8 +41,15 @@ void RemoveAll(CardList& list, const Card* card) {
 void CardManager::OnCreate() {
     Instance = this;
     engine::World& world = GetWorld();
+    WildCardSlot = world.FindObjectOfType<Cards::WildCardSlot>();
     DiscardSlot = world.FindObjectOfType<Cards::DiscardSlot>();
+    DeckManager = world.FindObjectOfType<Cards::DeckManager>();
     HandSlotManager = world.FindObjectOfType<Cards::HandSlotManager>();
+}
+
+void CardManager::SetDeckSize(int deckSize) {
+    if (Cards::DeckManager* deck = DeckManager.Get()) deck->SetDeckSize(deckSize);
+    else engine::Log::Warning("The level has no deck to hold its " + std::to_string(deckSize) + " deck cards");
 }
 
 void CardManager::OnDestroy() {
@@ -107,7 +117,9 @@ engine::Routine CardManager::DeliverCardsToTableFromDeck() {
     else engine::Log::Warning("The card manager has no dealing point; the cards are dealt from the manager itself");
     for (const auto& card : order)
         if (card) card->MoveToDeliverDeck(start);
-    co_await engine::NextFrame{};
+    // A whole frame at the dealing point, also when the deal starts in the middle of a frame.
+    const long dealtInFrame = GetWorld().FrameCount();
+    co_await engine::WaitUntil{[this, dealtInFrame] { return GetWorld().FrameCount() > dealtInFrame; }};
     for (const auto& card : order) {
         if (card) card->DeliverCardsFromDeck();
         co_await engine::Seconds{WaitBetweenDeliveringPerCard};

@@ -12,8 +12,10 @@ class SceneObject;
 namespace Cards {
 
 class Card;
+class DeckManager;
 class DiscardSlot;
 class HandSlotManager;
+class WildCardSlot;
 
 // The level's registry of cards. When the level starts it notes every card, the open ones and
 // those on the table, and deals the table cards from the dealing point one after another; when
@@ -40,7 +42,9 @@ public:
     engine::Ref<Card> DeckCurrentOpenCard;
 
     // The scene's slots, found when the manager is created.
+    engine::Ref<Cards::WildCardSlot> WildCardSlot;
     engine::Ref<Cards::DiscardSlot> DiscardSlot;
+    engine::Ref<Cards::DeckManager> DeckManager;
     engine::Ref<Cards::HandSlotManager> HandSlotManager;
 
     int TotalDiscardUsed = 0;
@@ -48,9 +52,8 @@ public:
     int TotalDeckCardUsed = 0;
 
     int GetRemainingCardsInTableCount() const { return static_cast<int>(CardsInTable.size()); }
-    // The level's deck size, kept for the deck.
-    void SetDeckSize(int deckSize) { _deckSize = deckSize; }
-    int GetDeckSize() const { return _deckSize; }
+    // Hands the level's deck size to the deck.
+    void SetDeckSize(int deckSize);
     void RegisterCardsInGame();
     void RegisterCardsInTable();
     // The deal: one frame, 0.05 s per card, then 2 s, then OnCardDeliveringFinished.
@@ -78,7 +81,6 @@ private:
     void OnCardDiscarded(int remaining);
     void OnCardUsedFromWildcardSlot(Card* card);
 
-    int _deckSize = 0;
     engine::RoutineHandle _delivering;
 };
 

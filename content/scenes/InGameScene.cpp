@@ -1,0 +1,194 @@
+#include "content/scenes/InGameScene.h"
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "content/cards/CardTemplates.h"
+#include "content/scenes/InGameDeck.h"
+#include "content/scenes/InGameScenePictures.h"
+#include "content/scenes/InGameScreens.h"
+#include "content/scenes/SceneBackdrop.h"
+#include "content/ui/UiFactory.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/QuadRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
+#include "game/cards/Card.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/DiscardSlot.h"
+#include "game/cards/HandSlot.h"
+#include "game/cards/HandSlotManager.h"
+#include "game/cards/LevelManager.h"
+#include "game/cards/components/bomb/BombCounterLabel.h"
+#include "game/core/GameManager.h"
+#include "game/core/InputManager.h"
+#include "game/ui/ingame/InGameCameraManager.h"
+#include "game/ui/ingame/buttons/WinContinueBut.h"
+#include "game/ui/ingame/texts/CurrentLevelTmp.h"
+#include "game/ui/ingame/texts/RemainingDiscardTMP.h"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+using engine::World;
+using Pictures = InGameScenePictures;
+
+// The table's layout in world units; card centres lie in x -8.6..8.6, y -1..14.5.
+constexpr glm::vec3 CameraPosition{0.0f, 0.0f, -60.0f};
+constexpr glm::vec3 CardsStartPoint{0.0f, 20.0f, -1.0f};
+constexpr float HandSlotY = -14.0f;
+constexpr float HandSlotXs[InGameScene::HandSlotCount] = {-7.5f, -2.5f, 2.5f, 7.5f};
+constexpr float StreakSliderHeight = 3.1f;  // above a hand slot's centre
+constexpr float SideRowY = -7.5f;
+constexpr glm::vec3 DeckPosition{-8.0f, SideRowY, 0.0f};
+constexpr glm::vec3 DeckOpenCardPosition{-3.5f, SideRowY, 0.0f};
+constexpr glm::vec3 WildCardSlotPosition{2.5f, SideRowY, 0.0f};
+constexpr glm::vec3 DiscardSlotPosition{7.5f, SideRowY, 0.0f};
+// Far behind the table: the felt, and the room around it.
+constexpr float BackgroundDistance = 110.0f;
+constexpr float FeltInFront = 2.0f;
+constexpr float BackdropSize = 400.0f;
+// Pictures just behind or in front of their place, so they never fight over depth.
+constexpr float ShadowDepth = 0.05f;
+constexpr glm::vec2 ShadowOffset{0.0f, -0.18f};
+constexpr float GlowDepth = -0.01f;
+constexpr glm::vec3 CounterOffset{1.45f, 2.05f, -0.05f};
+constexpr float CounterTextHeight = 0.72f;
+
+SceneObject& Sprite(World& world, const std::string& name, SceneObject* parent, const glm::vec3& position,
+                    const engine::Sprite& sprite) {
+    SceneObject& object = world.CreateObject(name, parent);
+    object.GetTransform().SetLocalPosition(position);
+    object.AddComponent<engine::SpriteRenderer>().Sprite = sprite;
+    return object;
+}
+
+// A place beside the table with its picture and the soft shadow it casts on the felt.
+SceneObject& Place(World& world, const std::string& name, SceneObject* parent, const glm::vec3& position,
+                   const engine::Sprite& picture) {
+    SceneObject& place = Sprite(world, name, parent, position, picture);
+    Sprite(world, "Shadow", &place, {ShadowOffset, ShadowDepth}, Pictures::SlotShadow());
+    return place;
+}
+
+void AddSlotCollider(SceneObject& place) {
+    place.AddComponent<engine::BoxCollider>(glm::vec3(0.0f), glm::vec3(Pictures::SlotWidth, Pictures::SlotHeight, 0.1f));
+}
+
+void BuildCamera(World& world) {
+    SceneObject& object = world.CreateObject(InGameScene::MainCameraName);
+    object.Tag = engine::Camera::MainCameraTag;
+    object.GetTransform().SetPosition(CameraPosition);
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.Orthographic = true;
+    camera.ClearColor = Pictures::Backdrop().ToColor32();
+
+    SceneObject& background = world.CreateObject(InGameScene::BackgroundName, &object);
+    background.GetTransform().SetLocalPosition({0.0f, 0.0f, BackgroundDistance});
+    auto& backdrop = background.AddComponent<engine::QuadRenderer>();
+    backdrop.Width = BackdropSize;
+    backdrop.Height = BackdropSize;
+    backdrop.GetMaterial().Tint = Pictures::Backdrop();
+    SceneObject& felt = world.CreateObject("TableFelt", &background);
+    felt.GetTransform().SetLocalPosition({0.0f, 0.0f, -FeltInFront});
+    auto& feltQuad = felt.AddComponent<engine::QuadRenderer>();
+    feltQuad.Width = Pictures::FeltWidth;
+    feltQuad.Height = Pictures::FeltHeight;
+    feltQuad.GetMaterial().MainTexture = Pictures::Felt();
+
+    object.AddComponent<UI::InGame::InGameCameraManager>().InGameBackGroundTrans = &background;
+}
+
+void BuildDrivers(World& world) {
+    SceneObject& start = world.CreateObject(InGameScene::CardsStartPointName);
+    start.GetTransform().SetPosition(CardsStartPoint);
+    SetCardPrefabs(world.CreateObject("LevelManager").AddComponent<Cards::LevelManager>());
+    world.CreateObject("CardManager").AddComponent<Cards::CardManager>().CardsStartPoint = &start;
+    world.CreateObject("InputManager").AddComponent<Core::InputManager>();
+}
+
+void BuildHandSlots(World& world) {
+    SceneObject& row = world.CreateObject(InGameScene::HandSlotManagerName);
+    for (int i = 0; i < InGameScene::HandSlotCount; ++i) {
+        SceneObject& object =
+            Place(world, "HandSlot" + std::to_string(i + 1), &row, {HandSlotXs[i], HandSlotY, 0.0f}, Pictures::HandSlot());
+        object.Tag = Cards::Card::HandSlotTag;
+        AddSlotCollider(object);
+        SceneObject& glow = Sprite(world, "Glow", &object, {0.0f, 0.0f, GlowDepth}, Pictures::SlotGlow());
+        glow.SetActive(false);
+        SceneObject& anchor = world.CreateObject("StreakSliderPlace", &object);
+        anchor.GetTransform().SetLocalPosition({0.0f, StreakSliderHeight, 0.0f});
+        auto& slot = object.AddComponent<Cards::HandSlot>();
+        slot.HandSlotPlace = i + 1;
+        slot.ActiveSprite = Pictures::HandSlot();
+        slot.HoverSprite = Pictures::HandSlot();
+        slot.MyGlowEffect = &glow;
+        slot.StreakSliderPlace = &anchor;
+    }
+    row.AddComponent<Cards::HandSlotManager>();
+}
+
+void BuildDiscardSlot(World& world) {
+    SceneObject& object = Place(world, InGameScene::DiscardSlotName, nullptr, DiscardSlotPosition, Pictures::DiscardSlot(false));
+    object.Tag = Cards::Card::DiscardSlotTag;
+    AddSlotCollider(object);
+    SceneObject& counter = Sprite(world, "Counter", &object, CounterOffset, Pictures::CounterDisc(false));
+    SceneObject& number = world.CreateObject("CounterTMP", &counter);
+    number.GetTransform().SetLocalPosition({0.0f, 0.0f, -0.01f});
+    number.AddComponent<engine::QuadRenderer>().GetMaterial().Tint = SceneBackdrop::Cream();
+    auto& label = number.AddComponent<Cards::CardComponents::BombCards::BombCounterLabel>();
+    label.Height = CounterTextHeight;
+    number.AddComponent<UI::InGame::Texts::RemainingDiscardTMP>();
+
+    auto& slot = object.AddComponent<Cards::DiscardSlot>();
+    slot.ActiveSprite = Pictures::DiscardSlot(false);
+    slot.HoverSprite = Pictures::DiscardSlot(true);
+    slot.CounterBGSpriteRenderer = counter.GetComponent<engine::SpriteRenderer>();
+    slot.CounterNormalBGSprite = Pictures::CounterDisc(false);
+    slot.CounterRewardedBGSprite = Pictures::CounterDisc(true);
+    slot.CounterTMP = &label;
+}
+
+// Where the deck and the wild card slot lie; what they do is theirs.
+void BuildSidePlaces(World& world) {
+    SceneObject& deck = Place(world, InGameScene::DeckName, nullptr, DeckPosition, Pictures::DeckPlace());
+    deck.Tag = Cards::Card::DeckTag;
+    AddSlotCollider(deck);
+    Place(world, InGameScene::DeckOpenCardPlaceName, nullptr, DeckOpenCardPosition, Pictures::DeckOpenCardPlace());
+    Place(world, InGameScene::WildCardSlotName, nullptr, WildCardSlotPosition, Pictures::WildCardPlace());
+}
+
+void BuildTopBar(World& world) {
+    SceneObject& canvas = UiFactory::Canvas(world, InGameScene::CanvasName);
+    auto& back = UiFactory::Button(canvas, "BackBut", Placement::At({0.0f, 1.0f}, {100.0f, -90.0f}, {110.0f, 110.0f}), "\u2190",
+                                   SceneBackdrop::Plum());
+    back.GetObject().AddComponent<UI::InGame::Buttons::WinContinueBut>();
+    auto& level = UiFactory::Label(canvas, "CurrentLevelTmp", Placement::At({0.5f, 1.0f}, {0.0f, -90.0f}, {600.0f, 100.0f}), "",
+                                   64.0f, SceneBackdrop::Cream());
+    level.Shadow = engine::Color::Black().WithAlpha(0.45f);
+    level.GetObject().AddComponent<UI::InGame::Texts::CurrentLevelTmp>();
+}
+
+void BuildInGameScene(World& world) {
+    BuildCamera(world);
+    BuildDrivers(world);
+    BuildHandSlots(world);
+    BuildDiscardSlot(world);
+    BuildSidePlaces(world);
+    AddDeckAndWildCardSlot(world);
+    BuildTopBar(world);
+    AddInGameScreens(world);
+}
+
+}  // namespace
+
+void RegisterInGameScene() { engine::SceneRegistry::Register(Core::GameManager::InGameSceneName, BuildInGameScene); }
+
+}  // namespace content

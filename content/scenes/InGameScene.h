@@ -1,0 +1,24 @@
+#pragma once
+
+namespace content {
+
+// The level screen "InGame": the table camera over the felt, the dealing point, the level
+// driver, the card registry and the input gate, the row of hand slots, the discard slot, the
+// places of the deck and the wild card slot, and the screen's top bar.
+struct InGameScene {
+    static constexpr const char* MainCameraName = "Main Camera";
+    static constexpr const char* BackgroundName = "InGameBackGround";
+    static constexpr const char* CardsStartPointName = "CardsStartPoint";
+    static constexpr const char* HandSlotManagerName = "HandSlotManager";
+    static constexpr const char* DiscardSlotName = "DiscardSlot";
+    static constexpr const char* DeckName = "Deck";
+    static constexpr const char* DeckOpenCardPlaceName = "DeckOpenCardPlace";
+    static constexpr const char* WildCardSlotName = "WildCardSlot";
+    static constexpr const char* CanvasName = "InGameCanvas";
+    static constexpr int HandSlotCount = 4;
+};
+
+// Registers the scene under its name.
+void RegisterInGameScene();
+
+}  // namespace content

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+namespace content {
+
+// The level screen's own pictures, drawn on first use: the felt of the table and the places
+// beside it. Sizes are in world units; a sprite shows at exactly its size.
+class InGameScenePictures {
+public:
+    static constexpr float SlotWidth = 3.4f;
+    static constexpr float SlotHeight = 4.6f;
+    static constexpr float FeltWidth = 24.0f;
+    static constexpr float FeltHeight = 40.0f;
+    static constexpr float CounterSize = 1.3f;
+
+    // Far behind the felt, where the table ends.
+    static engine::Color Backdrop() { return {0.12f, 0.08f, 0.06f, 1.0f}; }
+
+    static engine::TexturePtr Felt();
+    // A soft dark patch a slot casts on the felt.
+    static engine::Sprite SlotShadow();
+    // An empty hand slot: a pale frame round a faint well.
+    static engine::Sprite HandSlot();
+    // The warm ring a hand slot shows while it carries a streak.
+    static engine::Sprite SlotGlow();
+    // The discard slot, and its look while a card hovers over it.
+    static engine::Sprite DiscardSlot(bool hovered);
+    // The disc under the discard counter's number, and the advertisement offer that replaces it.
+    static engine::Sprite CounterDisc(bool rewarded);
+    static engine::Sprite DeckPlace();
+    static engine::Sprite DeckOpenCardPlace();
+    static engine::Sprite WildCardPlace();
+};
+
+}  // namespace content
