@@ -16,13 +16,17 @@ std::vector<Cards::CardType> Catalogue(const CardFaceSet& set) {
 }
 }  // namespace
 
+// A card is about 75 x 105 pixels on a phone-shaped window; drawing at 60 pixels a unit keeps it
+// sharp up to twice that without the shimmer and the cost of full-size pictures.
+constexpr float FacePixelsPerUnit = 60.0f;
+
 const CardFaceSet& FaceSetA() {
-    static const CardFaceSet set(FaceStyle::A);
+    static const CardFaceSet set(FaceStyle::A, FacePixelsPerUnit);
     return set;
 }
 
 const CardFaceSet& FaceSetB() {
-    static const CardFaceSet set(FaceStyle::B);
+    static const CardFaceSet set(FaceStyle::B, FacePixelsPerUnit);
     return set;
 }
 
