@@ -169,6 +169,7 @@ public:
 protected:
     // Takes the instance id and finds the card's parts and behaviour components.
     void OnCreate() override;
+    // Listens for cards leaving the table and for the end of the deal while active.
     void OnActivate() override;
     void OnDeactivate() override;
 

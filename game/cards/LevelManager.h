@@ -40,6 +40,7 @@ public:
     void OnAllEndingAnimsFinished();
 
 protected:
+    // Listens for the level's end while active.
     void OnActivate() override;
     void OnDeactivate() override;
     // Loads the level, then plays the in-game music.

@@ -20,6 +20,7 @@ protected:
     explicit SteppingCardCounter(int step) : _step(step) {}
     // Takes the card.
     void OnCreate() override;
+    // Steps while active.
     void OnActivate() override;
     void OnDeactivate() override;
     void Step();

@@ -23,6 +23,7 @@ public:
     void OnCardUsedFromDeck(Card* card);
 
 protected:
+    // Counts while active: a switched-off bomb (a level that has ended) counts no more.
     void OnActivate() override;
     void OnDeactivate() override;
 
