@@ -34,6 +34,9 @@ public:
         return "?";
     }
 
+    // Whether the shape can carry that many cards: the cross holds a small table only.
+    static bool Carries(Shape shape, int count) { return shape != Shape::Cross || count <= 18; }
+
     static std::vector<CardSlot> Build(Shape shape, int count, std::mt19937& random) {
         switch (shape) {
             case Shape::Pyramid: return Pyramid(count, random, false);

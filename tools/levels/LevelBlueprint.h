@@ -19,7 +19,6 @@ struct LevelBlueprint {
     static constexpr int BombsFromLevel = 25;
     static constexpr int LastLevel = 55;
 
-    int Number = 1;
     int Cards = 8;
     int DeckSize = 0;
     int Random = 0;
@@ -33,11 +32,11 @@ struct LevelBlueprint {
     // into the hand rather than taking a slot of its own.
     int ReserveSlots = 1;
     double MergeChance = 0.7;
+    int LargestNew = 3;  // largest type a card starting a slot may have: 8 early, 32 late
     LayoutShapes::Shape Shape = LayoutShapes::Shape::Pyramid;
 
     static LevelBlueprint ForLevel(int number) {
         LevelBlueprint b;
-        b.Number = number;
         static constexpr int Wobble[] = {0, 2, -1, 1, -2, 0, 1};
         b.Cards = std::max(8, static_cast<int>(std::lround(8 + (number - 2) * 0.92)) + (number > 3 ? Wobble[number % 7] : 0));
         if (number >= TableHelpers::DeckLevel)
@@ -58,16 +57,16 @@ struct LevelBlueprint {
         if (number >= BombsFromLevel && number % 3 == 1) b.Bombs = 1;
         b.ReserveSlots = number <= 15 ? 1 : (number % 2 == 0 ? 1 : 0);
         b.MergeChance = number <= 4 ? 0.75 : (number <= 20 ? 0.65 : 0.58);
+        b.LargestNew = number < 10 ? 3 : (number < 30 ? 4 : 5);
         b.Shape = ShapeFor(number, b.Cards);
         return b;
     }
 
-    // Shapes take turns; the cross only carries small tables.
+    // Shapes take turns; one that cannot carry the table gives way to piles.
     static LayoutShapes::Shape ShapeFor(int number, int cards) {
         constexpr int count = sizeof(LayoutShapes::All) / sizeof(LayoutShapes::All[0]);
-        LayoutShapes::Shape shape = LayoutShapes::All[(number * 4) % count];
-        if (shape == LayoutShapes::Shape::Cross && cards > 18) shape = LayoutShapes::Shape::Piles;
-        return shape;
+        const LayoutShapes::Shape shape = LayoutShapes::All[(number * 4) % count];
+        return LayoutShapes::Carries(shape, cards) ? shape : LayoutShapes::Shape::Piles;
     }
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -55,7 +56,7 @@ public:
         int attempt = 0;
         for (int s = 0; s < shapes; ++s) {
             const LayoutShapes::Shape shape = LayoutShapes::All[(first + s) % shapes];
-            if (shape == LayoutShapes::Shape::Cross && blueprint.Cards > 18) continue;
+            if (!LayoutShapes::Carries(shape, blueprint.Cards)) continue;
             // The first shapes keep at least a third of the drawn cards the blueprint asks for.
             const int floor = s < 3 ? std::max(fewest, blueprint.Random / 3) : fewest;
             for (int randomCards = blueprint.Random; randomCards >= floor; --randomCards)
@@ -82,7 +83,7 @@ private:
         ValuePlanner::Style style;
         style.ReserveSlots = blueprint.ReserveSlots;
         style.MergeChance = blueprint.MergeChance;
-        style.LargestNew = number < 10 ? 3 : (number < 30 ? 4 : 5);
+        style.LargestNew = blueprint.LargestNew;
         bool planned = false;
         for (int plan = 0; plan < 20 && !planned; ++plan) planned = ValuePlanner::Plan(*cards, roles, covers, style, random);
         if (!planned) return std::nullopt;
