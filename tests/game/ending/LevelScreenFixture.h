@@ -229,4 +229,10 @@ private:
     std::vector<std::function<void()>> _unsubscribe;
 };
 
+inline void ExpectNearPoint(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
 }  // namespace level_screen_test

@@ -1,0 +1,56 @@
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/UIText.h"
+#include "game/cards/components/bomb/BombCounterLabel.h"
+#include "game/ending/LevelScreenFixture.h"
+#include "game/ui/ingame/InGameGoldCurrencyUI.h"
+#include "game/ui/ingame/texts/RemainingDiscardTMP.h"
+#include "game/ui/ingame/texts/RemainingWildCardTMP.h"
+
+namespace level_screen_test {
+namespace {
+
+using Cards::CardComponents::BombCards::BombCounterLabel;
+
+class CountersTest : public LevelScreenFixture {
+protected:
+    void SetUp() override { StartAndDeal(0, {{1, {0.0f, 6.0f}}}, Player{650, 2, 3, 12}); }
+
+    std::string ScreenText(const std::string& name) { return world.FindObject(name)->GetComponent<engine::UIText>()->Text; }
+    template <class Counter>
+    std::string TableText() {
+        return world.FindObjectOfType<Counter>()->GetObject().template GetComponent<BombCounterLabel>()->GetText();
+    }
+    engine::ParticleSystem& Sparkle() { return *world.FindObject("GoldGainEffect")->GetComponent<engine::ParticleSystem>(); }
+};
+
+// The level shown is the player's count of levels played, not the level file's number.
+TEST_F(CountersTest, ShowTheLevelPlayedTheGoldAndTheStocksAndFollowEveryChange) {
+    EXPECT_EQ(ScreenText("CurrentLevelTmp"), "LEVEL 12");
+    EXPECT_EQ(ScreenText("GoldCoinTmp"), "650");
+    EXPECT_EQ(TableText<UI::InGame::Texts::RemainingDiscardTMP>(), "3");
+    EXPECT_EQ(TableText<UI::InGame::Texts::RemainingWildCardTMP>(), "2");
+
+    PlayerManager().AddGold(100);
+    PlayerManager().SpendDiscards(1);
+    PlayerManager().AddWildCard(4);
+    EXPECT_EQ(ScreenText("GoldCoinTmp"), "750");
+    EXPECT_EQ(TableText<UI::InGame::Texts::RemainingDiscardTMP>(), "2");
+    EXPECT_EQ(TableText<UI::InGame::Texts::RemainingWildCardTMP>(), "6");
+}
+
+TEST_F(CountersTest, TheGoldIconSparklesOnEveryChangeWhereItShowsInTheWorld) {
+    const glm::vec3 icon = world.FindObject("GoldIcon")->GetTransform().Position();
+    const glm::vec3 at = engine::Camera::Main()->ScreenToWorldPoint({icon.x, icon.y, UI::InGame::InGameGoldCurrencyUI::EffectDepth});
+    ExpectNearPoint(Sparkle().GetTransform().Position(), at);
+    EXPECT_FALSE(Sparkle().IsPlaying());
+    PlayerManager().AddGold(10);
+    EXPECT_TRUE(Sparkle().IsPlaying());
+    Run(2.0f);
+    EXPECT_FALSE(Sparkle().IsAlive());
+    PlayerManager().SpendGold(10);
+    EXPECT_TRUE(Sparkle().IsPlaying());
+}
+
+}  // namespace
+}  // namespace level_screen_test

@@ -1,0 +1,28 @@
+#include "engine/render/Camera.h"
+#include "game/ending/LevelScreenFixture.h"
+
+namespace level_screen_test {
+namespace {
+
+struct WindowShape {
+    int Width;
+    int Height;
+    float OrthographicSize;
+};
+
+class TableCameraTest : public LevelScreenFixture, public ::testing::WithParamInterface<WindowShape> {};
+
+// A phone-shaped window shows the table's full width; a wide one keeps the height the layout needs.
+TEST_P(TableCameraTest, FramesTheTableForTheWindowShape) {
+    const WindowShape& shape = GetParam();
+    world.GetScreen() = {shape.Width, shape.Height};
+    StartAndDeal(0, {{1, {0.0f, 6.0f}}});
+    EXPECT_NEAR(engine::Camera::Main()->OrthographicSize, shape.OrthographicSize, 1e-4f);
+    EXPECT_NEAR(engine::Camera::Main()->GetTransform().Position().z, -60.000004f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TableCameraTest,
+                         ::testing::Values(WindowShape{540, 1080, 2.164251f * 5.0f / 0.5f}, WindowShape{1920, 1080, 19.0f}));
+
+}  // namespace
+}  // namespace level_screen_test
