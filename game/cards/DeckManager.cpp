@@ -196,7 +196,7 @@ engine::Routine DeckManager::BuildAndArrangeDeck(std::vector<Ref<Card>> cards) {
         card->SetInitPos(_myTransform->TransformPoint(rowPoint));
         co_await engine::Seconds{WaitBetweenCards};
     }
-    co_await engine::WaitUntil{[lastFlight] { return !lastFlight.IsActive(); }};
+    while (lastFlight.IsActive()) co_await engine::NextFrame{};
     _isDeckBeingArranged = false;
     // A deal shorter than the build-up has already ended: the first card turns up now.
     if (_isCardDeliveringFinished && _openedCardsInDeck.empty()) OpenTopCard();
