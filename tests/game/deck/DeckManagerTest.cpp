@@ -1,0 +1,386 @@
+#include <string>
+#include <vector>
+
+#include "content/cards/CardTemplates.h"
+#include "game/cards/LevelManager.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/QuadRenderer.h"
+#include "game/cards/components/CardToCoinConverter.h"
+#include "game/core/events/CardEvents.h"
+#include "game/core/events/CoreEvents.h"
+#include "game/core/events/DeckManagerEvents.h"
+#include "tests/game/deck/DeckFixture.h"
+
+namespace deck_test {
+namespace {
+
+using Cards::DeckManager;
+using Cards::Events::CardEvents;
+using Cards::Events::DeckManagerEvents;
+using Core::Events::CoreEvents;
+
+// Half a card's width: where the first card of the row lies along the deck's x.
+constexpr float H = content::CardTemplates::Width / 2;
+
+class DeckManagerTest : public DeckFixture {
+protected:
+    void ListenToDeck() {
+        Listen(DeckManagerEvents::OnNewCardOpenedFromDeck, "Opened");
+        Listen(DeckManagerEvents::OnCardCoinConvertingFinished, "ConvertingFinished");
+        Listen(CardEvents::OnCardUsedFromTable, "UsedFromTable");
+        Listen(CoreEvents::OnInGameRewardedADStarted, "AdStarted");
+        Listen(CoreEvents::OnInGameRewardedADFinished, "AdFinished");
+        Listen(CoreEvents::StartLevelSuccessAnims, "Won");
+        OnEach(DeckManagerEvents::OnDeckTopCardRefreshed, [this](Card* card) { refreshed.push_back(card); });
+    }
+    // A tap on the deck; true when it opened a card.
+    bool TapOpens() {
+        const size_t before = Count("Opened");
+        TapDeck();
+        return Count("Opened") > before;
+    }
+    std::vector<Card*> ClosedRow() {
+        std::vector<Card*> row;
+        for (const auto& card : Deck().GetClosedCardsInDeck()) row.push_back(card.Get());
+        return row;
+    }
+    bool InTable(const Card& card) {
+        for (const auto& c : Cards::CardManager::Instance->CardsInTable)
+            if (c == &card) return true;
+        return false;
+    }
+
+    std::vector<Card*> refreshed;
+};
+
+// --- the row
+
+class DeckRowGeometry : public DeckManagerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DeckRowGeometry, FillsTheDeckWidthFromTheFirstCardsLeftEdgeToTheLastCardsRightEdge) {
+    const int n = GetParam();
+    Start(n, TableOf({1}));
+    Run(0.1f + 0.05f * static_cast<float>(n) + 1.0f);  // the build-up has ended; the deal has not
+    ASSERT_EQ(Deck().GetClosedCardsInDeck().size(), static_cast<size_t>(n));
+    const float spacing = n == 1 ? 0.0f : (DeckManager::DeckWidth - 2 * H) / static_cast<float>(n - 1);
+    for (int i = 0; i < n; ++i) {
+        Card& card = *Deck().GetClosedCardsInDeck()[i];
+        SCOPED_TRACE("card " + std::to_string(i));
+        ExpectNear(card.MyTransform->LocalPosition(), {H + spacing * static_cast<float>(i), 0.0f, 0.0f});
+        ExpectNear(card.InitPos, card.MyTransform->Position());
+        EXPECT_EQ(card.LayerZ, i - 5);
+        EXPECT_TRUE(card.IsClosed);
+        EXPECT_EQ(card.ThisCardPlace, CardPlace::InDeck);
+    }
+    const auto& row = Deck().GetClosedCardsInDeck();
+    EXPECT_NEAR(row.front()->MyTransform->LocalPosition().x - H, 0.0f, 1e-4f);
+    if (n > 1) {
+        EXPECT_NEAR(row.back()->MyTransform->LocalPosition().x + H, DeckManager::DeckWidth, 1e-4f);
+    }
+    EXPECT_EQ(Deck().GetOpenedCardsInDeck().size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DeckRowGeometry, ::testing::Values(1, 2, 7));
+
+TEST_F(DeckManagerTest, TheTopCardOpensOntoTheSpotWhenTheDealEnds) {
+    ListenToDeck();
+    Start(3, TableOf({1}));
+    Run(DealOf(1) - 0.1f);
+    EXPECT_EQ(Count("Opened"), 0u);
+    Card* top = Deck().GetClosedCardsInDeck().back().Get();
+    Run(0.3f);
+    EXPECT_EQ(Count("Opened"), 1u);
+    ASSERT_EQ(Deck().GetCurrentOpenCard(), top);
+    EXPECT_EQ(refreshed, std::vector<Card*>{top});
+    EXPECT_FALSE(top->IsClosed);
+    EXPECT_EQ(top->LayerZ, DeckManager::BottomLayerZ);
+    const glm::vec3 spot = Deck().GetDeckOpenCardPos();
+    ExpectNear(top->MyTransform->Position(), {spot.x, spot.y, DeckManager::BottomLayerZ * Card::LayerZPadding});
+    EXPECT_EQ(Deck().GetClosedCardsInDeck().size(), 2u);
+}
+
+TEST_F(DeckManagerTest, SizeBelowZeroBuildsNoDeckWithALogLine) {
+    ListenToDeck();
+    Start(-3, TableOf({1}));
+    Run(DealOf(1) + 0.2f);
+    EXPECT_TRUE(Deck().GetCardsInDeck().empty());
+    EXPECT_EQ(Count("Opened"), 0u);
+    Deck().SetDeckSize(-3);
+    EXPECT_EQ(Deck().GetDeckSize(), 0);
+    EXPECT_TRUE(log.Contains("-3 cards was asked for; the level has no deck"));
+}
+
+// A deck far longer than the deal is still flying in when the deal ends: its first card waits.
+TEST_F(DeckManagerTest, SizeAboveSixtyIsCappedWithALogLineAndItsFirstCardWaitsForTheLongBuildUp) {
+    ListenToDeck();
+    Start(75, TableOf({1}));
+    Run(DealOf(1) + 0.2f);
+    EXPECT_TRUE(log.Contains("75 cards was asked for; it holds 60"));
+    EXPECT_EQ(Deck().GetCardsInDeck().size(), 60u);
+    EXPECT_EQ(Count("Opened"), 0u) << "the row is still flying in";
+    EXPECT_FALSE(TapOpens());
+    Run(0.05f + 60 * 0.05f + 1.0f - DealOf(1));
+    EXPECT_EQ(Count("Opened"), 1u);
+}
+
+// --- taps
+
+TEST_F(DeckManagerTest, TapsAreRefusedDuringTheDealWhileACardOpensAndWhileInputIsClosed) {
+    ListenToDeck();
+    Start(6, TableOf({1}));
+    Run(1.6f);
+    EXPECT_FALSE(TapOpens()) << "during the deal";
+    Run(DealOf(1) + 0.2f - world.Time());
+    ASSERT_EQ(Count("Opened"), 1u);
+
+    EXPECT_TRUE(TapOpens());
+    EXPECT_FALSE(TapOpens()) << "while the card opens";
+    Run(0.2f);
+    EXPECT_TRUE(TapOpens());
+    Run(0.2f);
+
+    CoreEvents::OnInGameRewardedADStarted.Invoke();
+    EXPECT_FALSE(TapOpens()) << "while input is closed";
+    CoreEvents::OnInGameRewardedADFinished.Invoke();
+    EXPECT_TRUE(TapOpens());
+}
+
+// --- the open pile
+
+TEST_F(DeckManagerTest, OnlyTheNewestOpenCardPlaysAndUsingItBringsTheOneBelowBack) {
+    ListenToDeck();
+    StartAndDeal(3, TableOf({1}));
+    Card& first = *Deck().GetCurrentOpenCard();
+    ASSERT_TRUE(TapOpens());
+    Run(0.2f);
+    Card& second = *Deck().GetCurrentOpenCard();
+    ASSERT_NE(&second, &first);
+    EXPECT_TRUE(first.IsClosed) << "the older card can no longer be picked";
+    EXPECT_NEAR(first.InitRot.y, 0.0f, 1e-3f) << "but still lies face up";
+    EXPECT_EQ(second.LayerZ, first.LayerZ + 1);
+    ExpectNear(second.MyTransform->Position(), {Deck().GetDeckOpenCardPos().x, Deck().GetDeckOpenCardPos().y,
+                                                (first.LayerZ + 1) * Card::LayerZPadding});
+
+    DragToSlot(second, 0);
+    EXPECT_EQ(second.ThisCardPlace, CardPlace::InHand);
+    EXPECT_FALSE(first.IsClosed);
+    EXPECT_EQ(Deck().GetCurrentOpenCard(), &first);
+    EXPECT_EQ(refreshed.back(), &first);
+    EXPECT_EQ(Count("Opened"), 2u);
+
+    // With the pile empty the last closed card turns up by itself.
+    Card& last = *Deck().GetClosedCardsInDeck().back();
+    DragToSlot(first, 1);
+    EXPECT_EQ(Count("Opened"), 3u);
+    EXPECT_EQ(Deck().GetCurrentOpenCard(), &last);
+    EXPECT_TRUE(Deck().GetClosedCardsInDeck().empty());
+}
+
+// --- wild cards from the table
+
+struct WildCardJoin {
+    int DeckSize;
+    size_t RowIndex;  // where the wild card lands in the closed row
+};
+
+class DeckWildCardJoin : public DeckManagerTest, public ::testing::WithParamInterface<WildCardJoin> {};
+
+TEST_P(DeckWildCardJoin, AnUncoveredWildCardFliesIntoTheRowAndLeavesTheTableWhenItArrives) {
+    ListenToDeck();
+    // The wild card lies under a 2; a third card keeps the table from emptying.
+    const glm::vec2 wildAt{0.0f, 6.0f};
+    StartAndDeal(GetParam().DeckSize, {{13, wildAt, 0, true}, {1, {0.0f, 6.5f}, 1}, {4, {-7.0f, 11.0f}}});
+    Card& wild = TableCardAt(wildAt);
+    ASSERT_TRUE(wild.IsClosed);
+    std::vector<Card*> row = ClosedRow();
+    row.insert(row.begin() + static_cast<long>(GetParam().RowIndex), &wild);
+
+    DragToSlot(TableCardAt({0.0f, 6.5f}), 0);
+    EXPECT_EQ(ClosedRow(), row);
+    EXPECT_EQ(wild.ThisCardPlace, CardPlace::InTable) << "still on its way";
+    EXPECT_TRUE(InTable(wild));
+    EXPECT_EQ(Count("UsedFromTable"), 1u);
+    EXPECT_FALSE(TapOpens()) << "while the row is arranged";
+
+    Run(1.0f);
+    EXPECT_EQ(wild.ThisCardPlace, CardPlace::InDeck);
+    EXPECT_FALSE(InTable(wild));
+    EXPECT_EQ(Count("UsedFromTable"), 2u);
+    EXPECT_EQ(wild.GetTransform().Parent(), &Deck().GetTransform());
+    EXPECT_TRUE(wild.IsClosed);
+    EXPECT_EQ(wild.LayerZ, static_cast<int>(GetParam().RowIndex) - 5);
+    EXPECT_GT(std::abs(glm::dot(wild.MyTransform->Rotation(), glm::quat(1, 0, 0, 0))), 0.9999f) << "it lies straight";
+    EXPECT_NEAR(wild.MyTransform->LocalPosition().x,
+                H + (DeckManager::DeckWidth - 2 * H) / static_cast<float>(Deck().GetCardsInDeck().size() - 1) *
+                        static_cast<float>(GetParam().RowIndex),
+                1e-3f);
+    // The next tap opens the top of the row: the wild card only when it joined at the end.
+    ASSERT_TRUE(TapOpens());
+    EXPECT_EQ(Deck().GetCurrentOpenCard(), row.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DeckWildCardJoin,
+                         ::testing::Values(WildCardJoin{5, 3},   // four closed cards: it becomes the fourth of five
+                                           WildCardJoin{3, 2}),  // two closed cards: it joins at the end
+                         [](const auto& info) { return "Deck" + std::to_string(info.param.DeckSize); });
+
+// --- five more cards for an advertisement
+
+class DeckRewardedCards : public DeckManagerTest {
+protected:
+    // The only deck card lies open; an 8 and a 32 lie in the first two hand slots.
+    void EmptyDeckWithTwoCardsInHand() {
+        ListenToDeck();
+        StartAndDeal(1, TableOf({3, 5, 1}));
+        DragToSlot(TableCardAt({-7.0f, 6.0f}), 0);
+        DragToSlot(TableCardAt({-3.5f, 6.0f}), 1);
+        ASSERT_TRUE(Deck().GetClosedCardsInDeck().empty());
+    }
+};
+
+TEST_F(DeckRewardedCards, TheEmptyDeckOffersFiveCardsThatCopyTheFirstTwoHandValues) {
+    EmptyDeckWithTwoCardsInHand();
+    EXPECT_TRUE(Deck().IsRewardedButtonActive());
+    EXPECT_TRUE(Deck().AddRewardedCardsSprite->IsActiveSelf());
+
+    TapDeck();
+    EXPECT_EQ(services->AdRequests, std::vector<std::string>{"+5DeckCard"});
+    EXPECT_FALSE(CanInput());
+    ASSERT_TRUE(services->AnswerNextAd(true));
+    EXPECT_TRUE(CanInput());
+    EXPECT_EQ(Notices().back(), "AdFinished");
+    EXPECT_FALSE(Deck().IsRewardedButtonActive());
+    EXPECT_FALSE(Deck().AddRewardedCardsSprite->IsActiveSelf());
+
+    const std::vector<int> types = TypesOf(Deck().GetClosedCardsInDeck());
+    ASSERT_EQ(types.size(), 5u);
+    EXPECT_EQ(types[0], 3);
+    EXPECT_EQ(types[2], 5);
+    for (int r : {1, 3, 4}) {
+        EXPECT_GE(types[r], 1);
+        EXPECT_LE(types[r], 10);
+    }
+    Card* top = Deck().GetClosedCardsInDeck()[4].Get();
+    Run(1.0f);
+    ASSERT_TRUE(TapOpens());
+    EXPECT_EQ(Deck().GetCurrentOpenCard(), top);
+}
+
+TEST_F(DeckRewardedCards, AnAdvertisementNotWatchedToTheEndAddsNothingAndReleasesInput) {
+    EmptyDeckWithTwoCardsInHand();
+    TapDeck();
+    ASSERT_TRUE(services->AnswerNextAd(false));
+    EXPECT_TRUE(CanInput());
+    EXPECT_TRUE(Deck().GetClosedCardsInDeck().empty());
+    EXPECT_TRUE(Deck().IsRewardedButtonActive()) << "the offer stays";
+}
+
+TEST_F(DeckRewardedCards, WithoutAnAdvertisementTheTapDoesNothing) {
+    EmptyDeckWithTwoCardsInHand();
+    services->SetRewardedAdAvailable(false);
+    TapDeck();
+    EXPECT_TRUE(services->AdRequests.empty());
+    EXPECT_TRUE(CanInput());
+    EXPECT_EQ(Count("AdStarted"), 0u);
+}
+
+TEST_F(DeckRewardedCards, TheOfferComesWhenAnAdvertisementBecomesAvailable) {
+    services->SetRewardedAdAvailable(false);
+    EmptyDeckWithTwoCardsInHand();
+    EXPECT_FALSE(Deck().IsRewardedButtonActive());
+    services->SetRewardedAdAvailable(true);
+    EXPECT_TRUE(Deck().IsRewardedButtonActive());
+}
+
+// --- coins for the closed cards left at the end of a won level
+
+class DeckCoinConversion : public DeckManagerTest {
+protected:
+    // Four deck cards, one of them open, and one table card: playing it wins the level.
+    void WinWithThreeClosedCards(int group) {
+        ListenToDeck();
+        StartAndDeal(4, TableOf({1}), {}, group);
+        row = ClosedRow();
+        ASSERT_EQ(row.size(), 3u);
+        open = Deck().GetCurrentOpenCard();
+        goldBefore = PlayerManager().GetGold();
+        DragToSlot(TableCardAt({-7.0f, 6.0f}), 0);
+        ASSERT_EQ(Count("Won"), 1u);
+    }
+    // When each closed card gave way to its coin, in row order (-1: never).
+    std::vector<float> HiddenAt(float seconds) {
+        std::vector<float> at(row.size(), -1.0f);
+        for (float t = 0; t < seconds; t += Dt) {
+            for (size_t i = 0; i < row.size(); ++i)
+                if (at[i] < 0 && !row[i]->MyMeshRenderer->IsEnabled()) at[i] = world.Time();
+            Frame();
+        }
+        return at;
+    }
+    float TimeOf(const std::string& notice) const {
+        for (const auto& h : heard)
+            if (h.Notice == notice) return h.At;
+        return -1.0f;
+    }
+    static float WaitBetween(const Card& card) {
+        using Cards::CardComponents::CardToCoinConverter;
+        const auto* converter = card.GetComponent<CardToCoinConverter>();
+        const float lifetime = converter && converter->CoinExplosionParticleSystem
+                                   ? converter->CoinExplosionParticleSystem->StartLifetime
+                                   : 0.0f;
+        return (lifetime + CardToCoinConverter::DestroyAnimDuration) / CardToCoinConverter::CardToCoinConvertDurDiv;
+    }
+
+    std::vector<Card*> row;
+    Card* open = nullptr;
+    int goldBefore = 0;
+};
+
+TEST_F(DeckCoinConversion, GroupOneTurnsTheClosedCardsIntoCoinsOneAfterAnotherInRowOrder) {
+    WinWithThreeClosedCards(1);
+    const float wait = WaitBetween(*row[0]);
+    const float won = TimeOf("Won");
+    const std::vector<float> hidden = HiddenAt(3 * wait + 1.0f);
+    for (size_t i = 0; i < row.size(); ++i) {
+        SCOPED_TRACE("card " + std::to_string(i));
+        EXPECT_NEAR(hidden[i] - won, static_cast<float>(i) * wait + 0.2f, 4 * Dt);
+    }
+    EXPECT_NEAR(TimeOf("ConvertingFinished") - won, 3 * wait, 4 * Dt);
+    EXPECT_EQ(Count("ConvertingFinished"), 1u);
+    EXPECT_EQ(PlayerManager().GetGold(), goldBefore + 3 * content::CardTemplates::CoinValue + Cards::LevelManager::GoldPerLevel);
+    EXPECT_TRUE(open->MyMeshRenderer->IsEnabled()) << "the open card is not converted";
+}
+
+TEST_F(DeckCoinConversion, GroupTwoConvertsNothingAndReportsAtOnce) {
+    WinWithThreeClosedCards(2);
+    EXPECT_EQ(Count("ConvertingFinished"), 1u);
+    EXPECT_EQ(TimeOf("ConvertingFinished"), TimeOf("Won"));
+    for (float hidden : HiddenAt(2.0f)) EXPECT_LT(hidden, 0.0f);
+    EXPECT_EQ(PlayerManager().GetGold(), goldBefore + Cards::LevelManager::GoldPerLevel);
+}
+
+TEST_F(DeckCoinConversion, ADisabledDeckReportsAtOnce) {
+    ListenToDeck();
+    StartAndDeal(4, TableOf({1}));
+    Deck().Disable();
+    DragToSlot(TableCardAt({-7.0f, 6.0f}), 0);
+    ASSERT_EQ(Count("Won"), 1u);
+    EXPECT_EQ(TimeOf("ConvertingFinished"), TimeOf("Won"));
+}
+
+TEST_F(DeckCoinConversion, WaitsForRewardedCardsStillFlyingIntoTheRow) {
+    ListenToDeck();
+    StartAndDeal(1, TableOf({1}));
+    TapDeck();
+    ASSERT_TRUE(services->AnswerNextAd(true));
+    const float arriving = world.Time() + DeckManager::ArrangeDuration;
+    row = ClosedRow();
+    DragToSlot(TableCardAt({-7.0f, 6.0f}), 0);
+    ASSERT_EQ(Count("Won"), 1u);
+    const std::vector<float> hidden = HiddenAt(DeckManager::ArrangeDuration + 5 * WaitBetween(*row[0]) + 1.0f);
+    EXPECT_NEAR(hidden[0], arriving + 0.2f, 4 * Dt) << "the first card turned into coins only after the row had arrived";
+    EXPECT_GT(TimeOf("ConvertingFinished"), arriving);
+}
+
+}  // namespace
+}  // namespace deck_test

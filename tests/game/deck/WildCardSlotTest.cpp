@@ -1,0 +1,171 @@
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Registry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/QuadRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/cards/components/bomb/BombCounterLabel.h"
+#include "game/core/GameManager.h"
+#include "game/core/events/ComboManagerEvents.h"
+#include "game/core/events/CoreEvents.h"
+#include "tests/game/deck/DeckFixture.h"
+
+namespace deck_test {
+namespace {
+
+using Cards::WildCardSlot;
+using Core::Events::CoreEvents;
+
+class WildCardSlotTest : public DeckFixture {
+protected:
+    void TearDown() override {
+        if (_tutorial) engine::SceneRegistry::Register(Core::GameManager::InTutorialSceneName, *_tutorial);
+        DeckFixture::TearDown();
+    }
+
+    // The level scene as the tutorial scene: the same table under the name "Tutorial".
+    void StartInTutorialScene(int deckSize, const std::vector<TableCard>& table, const Player& player) {
+        Start(deckSize, table, player);
+        if (const auto* tutorial = engine::SceneRegistry::Find(Core::GameManager::InTutorialSceneName)) _tutorial = *tutorial;
+        engine::SceneRegistry::Register(Core::GameManager::InTutorialSceneName,
+                                        *engine::SceneRegistry::Find(Core::GameManager::InGameSceneName));
+        world.LoadSceneNow(Core::GameManager::InTutorialSceneName);
+        Run(DealOf(tableCards) + 0.2f);
+    }
+
+    glm::vec3 SlotPosition() { return WildSlot().MyTransform->Position(); }
+    // Presses the slot where its wild cards wait and carries the top one to the point.
+    void DragWildCardTo(const glm::vec3& to) { Drag(SlotPosition(), to); }
+    bool OfferShown() {
+        WildCardSlot& slot = WildSlot();
+        const auto* collider = slot.GetComponent<engine::BoxCollider>();
+        const auto* counter = slot.CounterTMP->GetComponent<engine::QuadRenderer>();
+        const bool shown = slot.IsRewardedClickEnabled();
+        EXPECT_EQ(collider->IsEnabled(), shown);
+        EXPECT_EQ(counter->GetMaterial().Tint.A == 0.0f, shown) << "the number gives way to the offer";
+        EXPECT_EQ(slot.CounterBGSpriteRenderer->Sprite.Source,
+                  (shown ? slot.CounterRewardedBGSprite : slot.CounterNormalBGSprite).Source);
+        return shown;
+    }
+    int SavedWildCards() {
+        std::ifstream in(data / "Player.sav");
+        return nlohmann::json::parse(in).value("WildCards", -1);
+    }
+
+private:
+    std::optional<engine::SceneRegistry::Builder> _tutorial;
+};
+
+TEST_F(WildCardSlotTest, EachWildCardInStockWaitsInvisiblyOnTheSlot) {
+    StartAndDeal(0, TableOf({1}), {.WildCards = 3});
+    const auto& cards = WildSlot().GetCurrentWildCards();
+    ASSERT_EQ(cards.size(), 3u);
+    for (const auto& card : cards) {
+        EXPECT_EQ(card->TypeID, WildCardSlot::WildCardTypeID);
+        EXPECT_EQ(card->ThisCardPlace, CardPlace::WildCardSlot);
+        EXPECT_FALSE(card->IsClosed);
+        EXPECT_EQ(card->LayerZ, WildCardSlot::SpawnedWildCardLayerZ);
+        EXPECT_FALSE(card->MyMeshRenderer->IsEnabled());
+        EXPECT_EQ(card->GetTransform().Parent(), nullptr);
+        ExpectNear(card->MyTransform->Position(), {SlotPosition().x, SlotPosition().y, Card::LayerZPadding});
+    }
+    EXPECT_FALSE(OfferShown());
+}
+
+TEST_F(WildCardSlotTest, AWildCardDroppedOnAHandCardRaisesItAndIsSpentThenTheOfferComesOn) {
+    StartAndDeal(0, TableOf({2, 1}), {.WildCards = 1});
+    DragToSlot(TableCardAt(TableSpot(0)), 0);
+    Press(SlotPosition());
+    Card& wild = *WildSlot().GetCurrentWildCards().front();
+    EXPECT_TRUE(wild.MyMeshRenderer->IsEnabled()) << "it shows under the finger";
+    world.GetInput().MovePointer(engine::PointerAt(SlotAt(0)));
+    Frame();
+    Release(SlotAt(0));
+    EXPECT_EQ(Slot(0).GetCurrentCard()->TypeID, 3);
+    EXPECT_TRUE(WildSlot().GetCurrentWildCards().empty());
+    EXPECT_EQ(PlayerManager().GetWildCards(), 0);
+    EXPECT_EQ(SavedWildCards(), 0);
+    EXPECT_TRUE(OfferShown());
+}
+
+TEST_F(WildCardSlotTest, AWildCardDroppedAnywhereElseGoesBackAndHides) {
+    StartAndDeal(0, TableOf({1}), {.WildCards = 1});
+    Card& wild = *WildSlot().GetCurrentWildCards().front();
+    DragWildCardTo({0.0f, -2.0f, 0.0f});  // empty felt
+    EXPECT_FALSE(wild.MyMeshRenderer->IsEnabled());
+    ExpectNear(wild.MyTransform->Position(), {SlotPosition().x, SlotPosition().y, Card::LayerZPadding});
+    DragWildCardTo(SlotAt(0));  // an empty hand slot
+    EXPECT_FALSE(wild.MyMeshRenderer->IsEnabled());
+    EXPECT_EQ(wild.ThisCardPlace, CardPlace::WildCardSlot);
+    EXPECT_EQ(PlayerManager().GetWildCards(), 1);
+}
+
+TEST_F(WildCardSlotTest, AStreakRewardGivesAWildCardAndSwitchesTheOfferOff) {
+    StartAndDeal(0, TableOf({1}));
+    ASSERT_TRUE(OfferShown());
+    Cards::Events::ComboManagerEvents::AddWildCard.Invoke();
+    EXPECT_EQ(PlayerManager().GetWildCards(), 1);
+    EXPECT_EQ(WildSlot().GetCurrentWildCards().size(), 1u);
+    EXPECT_FALSE(OfferShown());
+}
+
+TEST_F(WildCardSlotTest, TheOfferPlaysAnAdvertisementThatGivesOneWildCard) {
+    StartAndDeal(0, TableOf({1}));
+    Tap(SlotPosition());
+    EXPECT_EQ(services->AdRequests, std::vector<std::string>{"AddWildCard"});
+    EXPECT_FALSE(CanInput());
+    Tap(SlotPosition());
+    EXPECT_EQ(services->AdRequests.size(), 1u) << "one request while the first runs";
+    ASSERT_TRUE(services->AnswerNextAd(false));
+    EXPECT_TRUE(CanInput());
+    EXPECT_EQ(PlayerManager().GetWildCards(), 0);
+    EXPECT_TRUE(OfferShown());
+
+    Tap(SlotPosition());
+    ASSERT_TRUE(services->AnswerNextAd(true));
+    EXPECT_TRUE(CanInput());
+    EXPECT_EQ(PlayerManager().GetWildCards(), 1);
+    EXPECT_EQ(WildSlot().GetCurrentWildCards().size(), 1u);
+    EXPECT_FALSE(OfferShown());
+}
+
+TEST_F(WildCardSlotTest, TheOfferWaitsForAnAdvertisementToBeAvailable) {
+    services->SetRewardedAdAvailable(false);
+    StartAndDeal(0, TableOf({1}));
+    EXPECT_FALSE(OfferShown());
+    services->SetRewardedAdAvailable(true);
+    EXPECT_TRUE(OfferShown());
+}
+
+TEST_F(WildCardSlotTest, AWildCardEarnedWhileTheSlotIsOutOfPlayBringsItBack) {
+    StartAndDeal(0, TableOf({1}));
+    WildSlot().Disable();
+    EXPECT_FALSE(OfferShown());
+    EXPECT_FALSE(WildSlot().GetComponent<engine::SpriteRenderer>()->IsEnabled());
+    PlayerManager().AddWildCard(1);
+    EXPECT_FALSE(WildSlot().IsDisabled());
+    EXPECT_TRUE(WildSlot().GetComponent<engine::SpriteRenderer>()->IsEnabled());
+    ASSERT_EQ(WildSlot().GetCurrentWildCards().size(), 1u);
+    EXPECT_FALSE(WildSlot().GetCurrentWildCards().front()->GetIsInputLocked());
+}
+
+TEST_F(WildCardSlotTest, TheTutorialSceneShowsNoOfferAndPlaysNoAdvertisement) {
+    StartInTutorialScene(1, TableOf({1}), {});
+    ASSERT_EQ(world.ActiveSceneName(), "Tutorial");
+    EXPECT_FALSE(OfferShown());
+    Tap(SlotPosition());
+    WildSlot().OnPointerDown();  // even a press that reached the slot
+    EXPECT_TRUE(Deck().GetClosedCardsInDeck().empty());
+    EXPECT_FALSE(Deck().IsRewardedButtonActive());
+    TapDeck();
+    EXPECT_TRUE(services->AdRequests.empty());
+    EXPECT_TRUE(CanInput());
+}
+
+}  // namespace
+}  // namespace deck_test
