@@ -162,9 +162,17 @@ void AddDeck(engine::World& world, SceneObject& deck) {
     offer.AddComponent<engine::SpriteRenderer>().Sprite = RewardedCardsOffer();
     offer.SetActive(false);
 
+    SceneObject* spot = Find(world, InGameDeck::DeckOpenCardPlaceName);
+    if (spot) {
+        // The open pile starts a layer behind the table; the spot's picture lies behind the pile.
+        engine::Transform& place = spot->GetTransform();
+        const glm::vec3 at = place.Position();
+        place.SetPosition({at.x, at.y, static_cast<float>(DeckManager::BottomLayerZ - 1) * Cards::Card::LayerZPadding});
+    }
+
     auto& manager = deck.AddComponent<DeckManager>();
     manager.CardPrefab = CardTemplates::Card;
-    manager.DeckOpenCardTransform = Find(world, InGameDeck::DeckOpenCardPlaceName);
+    manager.DeckOpenCardTransform = spot;
     manager.DeckCardStartPoint = &start;
     manager.AddRewardedCardsSprite = &offer;
 }

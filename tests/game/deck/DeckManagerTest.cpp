@@ -176,6 +176,45 @@ TEST_F(DeckManagerTest, OnlyTheNewestOpenCardPlaysAndUsingItBringsTheOneBelowBac
     EXPECT_TRUE(Deck().GetClosedCardsInDeck().empty());
 }
 
+// --- the lessons' operations
+
+TEST_F(DeckManagerTest, AnEmptiedDeckTakesASpecificCardThatTurnsUpWhenItHasArrived) {
+    ListenToDeck();
+    StartAndDeal(3, TableOf({1}));
+    std::vector<engine::Ref<Card>> before = Deck().GetCardsInDeck();
+    Deck().EmptyDeck();
+    Frame();
+    for (const auto& card : before) EXPECT_FALSE(card) << "every deck card is gone";
+    EXPECT_EQ(Deck().GetCurrentOpenCard(), nullptr);
+
+    Card* card = Deck().AddSpecificCardToDeck(6);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->TypeID, 6);
+    EXPECT_TRUE(card->IsClosed);
+    EXPECT_EQ(card->ThisCardPlace, CardPlace::InDeck);
+    EXPECT_FALSE(TapOpens()) << "while it flies into the row";
+    Run(DeckManager::ArrangeDuration);
+    EXPECT_EQ(Deck().GetCurrentOpenCard(), card) << "the empty pile takes it at once";
+    EXPECT_EQ(Count("Opened"), 2u);
+}
+
+TEST_F(DeckManagerTest, ADisabledDeckHidesAndLocksItsCardsAndIgnoresTapsUntilEnabled) {
+    ListenToDeck();
+    StartAndDeal(3, TableOf({1}));
+    Deck().Disable();
+    for (const auto& card : Deck().GetCardsInDeck()) {
+        EXPECT_FALSE(card->MyMeshRenderer->IsEnabled());
+        EXPECT_TRUE(card->GetIsInputLocked());
+    }
+    EXPECT_FALSE(TapOpens());
+    Deck().Enable();
+    for (const auto& card : Deck().GetCardsInDeck()) {
+        EXPECT_TRUE(card->MyMeshRenderer->IsEnabled());
+        EXPECT_FALSE(card->GetIsInputLocked());
+    }
+    EXPECT_TRUE(TapOpens());
+}
+
 // --- wild cards from the table
 
 struct WildCardJoin {
