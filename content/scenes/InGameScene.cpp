@@ -51,10 +51,9 @@ constexpr glm::vec3 DeckPosition{-8.0f, SideRowY, 0.0f};
 constexpr glm::vec3 DeckOpenCardPosition{-3.5f, SideRowY, 0.0f};
 constexpr glm::vec3 WildCardSlotPosition{2.5f, SideRowY, 0.0f};
 constexpr glm::vec3 DiscardSlotPosition{7.5f, SideRowY, 0.0f};
-// Far behind the table: the felt, and the room around it.
+// Far behind the table: the felt.
 constexpr float BackgroundDistance = 110.0f;
 constexpr float FeltInFront = 2.0f;
-constexpr float BackdropSize = 400.0f;
 // Pictures just behind or in front of their place, so they never fight over depth.
 constexpr float ShadowDepth = 0.05f;
 constexpr glm::vec2 ShadowOffset{0.0f, -0.18f};
@@ -90,12 +89,9 @@ void BuildCamera(World& world) {
     camera.Orthographic = true;
     camera.ClearColor = Pictures::Backdrop().ToColor32();
 
+    // Beyond the felt the camera's clear colour shows: the room around the table.
     SceneObject& background = world.CreateObject(InGameScene::BackgroundName, &object);
     background.GetTransform().SetLocalPosition({0.0f, 0.0f, BackgroundDistance});
-    auto& backdrop = background.AddComponent<engine::QuadRenderer>();
-    backdrop.Width = BackdropSize;
-    backdrop.Height = BackdropSize;
-    backdrop.GetMaterial().Tint = Pictures::Backdrop();
     SceneObject& felt = world.CreateObject("TableFelt", &background);
     felt.GetTransform().SetLocalPosition({0.0f, 0.0f, -FeltInFront});
     auto& feltQuad = felt.AddComponent<engine::QuadRenderer>();

@@ -26,6 +26,9 @@ using Events::CardManagerEvents;
 namespace {
 using CardList = std::vector<engine::Ref<Card>>;
 
+// How early a wait of the deal may end: far less than a frame, far more than the clock's rounding.
+constexpr float TimeTolerance = 1e-4f;
+
 // Removes the first entry of the card, then every entry whose card is gone.
 void RemoveFirst(CardList& list, const Card* card) {
     auto it = std::find_if(list.begin(), list.end(), [card](const engine::Ref<Card>& entry) { return entry == card; });
@@ -118,13 +121,21 @@ engine::Routine CardManager::DeliverCardsToTableFromDeck() {
     for (const auto& card : order)
         if (card) card->MoveToDeliverDeck(start);
     // A whole frame at the dealing point, also when the deal starts in the middle of a frame.
-    const long dealtInFrame = GetWorld().FrameCount();
-    co_await engine::WaitUntil{[this, dealtInFrame] { return GetWorld().FrameCount() > dealtInFrame; }};
+    engine::World& world = GetWorld();
+    const long dealtInFrame = world.FrameCount();
+    co_await engine::WaitUntil{[&world, dealtInFrame] { return world.FrameCount() > dealtInFrame; }};
+    // The waits count from the first card's flight, so frames that end a little late add nothing up.
+    const float firstFlight = world.Time();
+    const auto until = [&world](float at) {
+        return engine::WaitUntil{[&world, at] { return world.Time() + TimeTolerance >= at; }};
+    };
+    float next = firstFlight;
     for (const auto& card : order) {
         if (card) card->DeliverCardsFromDeck();
-        co_await engine::Seconds{WaitBetweenDeliveringPerCard};
+        next += WaitBetweenDeliveringPerCard;
+        co_await until(next);
     }
-    co_await engine::Seconds{WaitAfterDelivering};
+    co_await until(next + WaitAfterDelivering);
     CardManagerEvents::OnCardDeliveringFinished.Invoke();
 }
 
