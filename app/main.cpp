@@ -1,11 +1,13 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <iostream>
 #include <regex>
 #include <string>
 
 #include "content/GameSetup.h"
 #include "content/ads/AdOverlayPresenter.h"
+#include "content/autoplay/Autoplay.h"
 #include "engine/app/Application.h"
 #include "engine/platform/DataDirectory.h"
 
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
     std::string size;
     int abGroup = 0;
     uint64_t seed = 0;
+    int autoplay = 0;
     cli.add_flag("--headless", app.Headless, "No window, silent audio, fixed 1/60 s clock, as fast as the CPU allows");
     cli.add_option("--frames", app.FrameLimit, "Quit after N frames")->check(CLI::PositiveNumber);
     cli.add_option("--screenshot", app.ScreenshotPath, "Write a PNG of the last frame");
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", launch.FirstScene, "After start-up go to this scene instead of the login scene");
     cli.add_option("--level", launch.Level, "Play level file N instead of the player's current level")->check(CLI::Range(1, 55));
     cli.add_option("--assets", launch.AssetsDir, "Read the packaged data (level files ...) from DIR")->check(CLI::ExistingDirectory);
+    cli.add_option("--autoplay", autoplay, "Let the bot play N levels headless, one line per level")->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
     if (!size.empty()) {
@@ -52,6 +56,7 @@ int main(int argc, char** argv) {
     if (cli.count("--seed")) launch.Seed = seed;
 
     content::GameSetup::PreparePlatform(launch);
+    if (autoplay > 0) return content::Autoplay::Run(launch, autoplay, std::cout);
     // Headless runs (tools, autoplay) take the service layer's unseen answer instead.
     if (!app.Headless) content::InstallAdOverlay();
     app.DataDir = engine::DataDirectory::Path();

@@ -35,6 +35,10 @@ void LevelEndingAnimManager::StartLevelSuccessAnims() {
     _hasEnded = true;
     _isConvertingDeckCards = true;
     LevelEndingAnimManagerEvents::StartConvertingDeckCards.Invoke();
+    // A deck out of the scene, or switched off, would never answer; the level must still end.
+    Cards::CardManager* cards = Cards::CardManager::Instance;
+    const Cards::DeckManager* deck = cards ? cards->DeckManager.Get() : nullptr;
+    if (_isConvertingDeckCards && !(deck && deck->IsActiveAndEnabled())) OnCardCoinConvertingFinished();
 }
 
 // Only the conversion this manager asked for ends the level: a stray report must not pay the

@@ -103,6 +103,15 @@ INSTANTIATE_TEST_SUITE_P(Endings, LevelEndingWithoutConversionTest,
                                            QuickEnding{"no deck at all", 0, 1, "WinScreen"},
                                            QuickEnding{"group 2 keeps its deck", 4, 2, "NoMetaWinScreen"}));
 
+TEST_F(LevelEndingTest, ALevelWhoseDeckIsSwitchedOffStillEnds) {
+    StartWithLastCard(4);
+    world.FindObject("Deck")->SetActive(false);
+    PlayLastCard();
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"SuccessAnims", "Converting", "AllFinished", "Success"}));
+    EXPECT_EQ(PlayerManager().GetGold(), 800);
+    EXPECT_TRUE(Shown(Screens().WinScreen));
+}
+
 TEST_F(LevelEndingTest, AStrayConversionReportPaysNothing) {
     StartWithLastCard(0);
     DeckManagerEvents::OnCardCoinConvertingFinished.Invoke();

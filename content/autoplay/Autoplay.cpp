@@ -1,0 +1,208 @@
+#include "content/autoplay/Autoplay.h"
+
+#include "content/autoplay/AutoplayBot.h"
+#include "content/autoplay/TableView.h"
+#include "content/GameSetup.h"
+#include "engine/core/World.h"
+#include "engine/ui/UIRect.h"
+#include "game/cards/LevelManager.h"
+#include "game/core/GameManager.h"
+#include "game/progress/PlayerManager.h"
+#include "game/ui/ingame/InGameUIManager.h"
+#include "game/ui/ingame/buttons/RestartYesBtn.h"
+#include "game/ui/ingame/buttons/TryAgainBut.h"
+#include "game/ui/ingame/buttons/WinContinueBut.h"
+#include "game/ui/mainmenu/buttons/PlayButton.h"
+
+namespace content {
+
+namespace {
+
+using UI::InGame::InGameUIManager;
+
+glm::vec3 SlotAt(const TableView& view, int slot) { return view.Hand.at(static_cast<size_t>(slot)).At; }
+
+// Makes the move with the finger.
+void Perform(AutoplayHands& hands, const TableView& view, const BotMove& move) {
+    switch (move.What) {
+        case BotMove::Kind::TableToSlot: hands.Drag(view.Open.at(static_cast<size_t>(move.Card)).At, SlotAt(view, move.To)); break;
+        case BotMove::Kind::DeckToSlot: hands.Drag(view.DeckTopAt, SlotAt(view, move.To)); break;
+        case BotMove::Kind::HandToSlot: hands.Drag(SlotAt(view, move.From), SlotAt(view, move.To)); break;
+        case BotMove::Kind::WildToSlot: hands.Drag(view.WildCardAt, SlotAt(view, move.To)); break;
+        case BotMove::Kind::TapDeck: hands.Tap(view.DeckTapAt); break;
+        case BotMove::Kind::DiscardTable: hands.Drag(view.Open.at(static_cast<size_t>(move.Card)).At, view.DiscardAt); break;
+        case BotMove::Kind::DiscardHand: hands.Drag(SlotAt(view, move.From), view.DiscardAt); break;
+    }
+}
+
+// The object of the button of this kind on a screen.
+template <class Button>
+engine::SceneObject* ButtonIn(engine::SceneObject* screen) {
+    Button* button = screen ? screen->GetComponentInChildren<Button>() : nullptr;
+    return button ? &button->GetObject() : nullptr;
+}
+
+int CurrentGold() { return Core::PlayerManager::Instance ? Core::PlayerManager::Instance->GetGold() : 0; }
+
+int LevelFileNow() {
+    if (Cards::LevelManager::LevelOverride > 0) return Cards::LevelManager::LevelOverride;
+    return Core::PlayerManager::Instance ? Core::PlayerManager::Instance->GetCurrentLevel() : 0;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(engine::World& world, std::ostream& out) : _world(world), _out(out) {}
+
+int Autoplay::Run(const LaunchOptions& launch, int levels, std::ostream& out) {
+    engine::World world;
+    GameSetup::AddSystems(world, false);
+    if (!GameSetup::Start(world, launch)) {
+        out << "autoplay stopped: the game could not start (see the log)" << std::endl;
+        return 3;
+    }
+    return Autoplay(world, out).Play(levels) ? 0 : 1;
+}
+
+const char* Autoplay::NameOf(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Won: return "won";
+        case Outcome::Failed: return "failed";
+        case Outcome::Stuck: return "stuck";
+    }
+    return "?";
+}
+
+int Autoplay::Wins() const {
+    int wins = 0;
+    for (const LevelResult& result : _results) wins += result.End == Outcome::Won;
+    return wins;
+}
+
+void Autoplay::Frame() {
+    _hands.Feed(_world.GetInput());
+    _world.Step(Dt);
+}
+
+template <class Condition>
+bool Autoplay::WaitFor(Condition done) {
+    for (float waited = 0.0f; !done(); waited += Dt) {
+        if (waited > MaxWaitSeconds) return false;
+        Frame();
+    }
+    return true;
+}
+
+void Autoplay::Fail(const std::string& why) { _out << "autoplay stopped: " << why << std::endl; }
+
+engine::SceneObject* Autoplay::Shown(const engine::Ref<engine::SceneObject>& object) const {
+    engine::SceneObject* o = object.Get();
+    return o && o->IsActiveInHierarchy() ? o : nullptr;
+}
+
+bool Autoplay::Play(int levels) {
+    while (static_cast<int>(_results.size()) < levels) {
+        if (!ReachLevel() || !PlayLevel()) return false;
+    }
+    _out << "won " << Wins() << " of " << levels << std::endl;
+    return true;
+}
+
+// From a room screen, the play button; the login scene leads there by itself.
+bool Autoplay::ReachLevel() {
+    const bool reached = WaitFor([this] {
+        if (_world.ActiveSceneName() == Core::GameManager::InGameSceneName) return true;
+        if (_hands.IsBusy()) return false;
+        if (auto* play = _world.FindObjectOfType<UI::MainMenu::Buttons::PlayButton>(); play && play->IsActiveAndEnabled())
+            Click(&play->GetObject());
+        return false;
+    });
+    if (!reached) Fail("no level was reached from the scene \"" + _world.ActiveSceneName() + "\"");
+    return reached;
+}
+
+bool Autoplay::PlayLevel() {
+    InGameUIManager* screens = _world.FindObjectOfType<InGameUIManager>();
+    if (!screens) {
+        Fail("the level scene has no screens");
+        return false;
+    }
+    LevelResult result;
+    result.LevelFile = LevelFileNow();
+    result.End = PlayMoves(result.Moves);
+    if (result.End == Outcome::Stuck && !GiveUp()) {
+        Fail("the level could not be given up with the restart button");
+        return false;
+    }
+    result.GoldAfter = CurrentGold();
+    _results.push_back(result);
+    _out << "level " << result.LevelFile << " " << NameOf(result.End) << " moves=" << result.Moves << " gold=" << result.GoldAfter
+         << std::endl;
+    engine::SceneObject* next = result.End == Outcome::Won ? ButtonIn<UI::InGame::Buttons::WinContinueBut>(screens->GetWinScreen())
+                                                           : ButtonIn<UI::InGame::Buttons::TryAgainBut>(screens->GetFailScreen());
+    if (!next) {
+        Fail("the end screen has no button to go on with");
+        return false;
+    }
+    return Leave(next);
+}
+
+Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
+    InGameUIManager* screens = _world.FindObjectOfType<InGameUIManager>();
+    const float start = _world.Time();
+    float idleSince = -1.0f;
+    int quietFrames = 0;  // since the player may act and the last move was made
+    for (;;) {
+        if (Shown(screens->GetWinScreen())) return Outcome::Won;
+        if (Shown(screens->GetFailScreen())) return Outcome::Failed;
+        if (moves >= MaxLevelMoves || _world.Time() - start > MaxLevelSeconds) return Outcome::Stuck;
+        const TableView view = TableView::Read();
+        quietFrames = view.CanInput ? quietFrames + 1 : 0;
+        // Cards that have just turned over are still lifting; a press now would lose them.
+        if (quietFrames < SettleFrames) {
+            Frame();
+            continue;
+        }
+        const std::optional<BotMove> move = AutoplayBot::Choose(view);
+        if (!move) {
+            // Cards may still be on their way (into the deck, out of play); look again a little later.
+            if (idleSince < 0.0f) idleSince = _world.Time();
+            if (_world.Time() - idleSince > StuckPatience) return Outcome::Stuck;
+            Frame();
+            continue;
+        }
+        idleSince = -1.0f;
+        Perform(_hands, view, *move);
+        ++moves;
+        while (_hands.IsBusy()) Frame();
+        quietFrames = 0;
+    }
+}
+
+// The restart button, then its confirmation: the level ends as failed.
+bool Autoplay::GiveUp() {
+    InGameUIManager* screens = _world.FindObjectOfType<InGameUIManager>();
+    if (!Click(Shown(screens->RestartButton))) return false;
+    if (!WaitFor([&] { return Shown(screens->RestartWarning) != nullptr; })) return false;
+    if (!Click(ButtonIn<UI::InGame::Buttons::RestartYesBtn>(screens->RestartWarning.Get()))) return false;
+    return WaitFor([&] { return Shown(screens->GetFailScreen()) != nullptr; });
+}
+
+bool Autoplay::Click(engine::SceneObject* button) {
+    engine::UIRect* rect = button ? button->GetComponent<engine::UIRect>() : nullptr;
+    if (!rect) return false;
+    _hands.Click(rect->ScreenPosition());
+    while (_hands.IsBusy()) Frame();
+    return true;
+}
+
+// Presses the end screen's button and waits until this level scene has gone.
+bool Autoplay::Leave(engine::SceneObject* button) {
+    engine::Ref<InGameUIManager> level(_world.FindObjectOfType<InGameUIManager>());
+    if (!Click(button) || !WaitFor([&] { return !level; })) {
+        Fail("the end screen's button led nowhere");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace content

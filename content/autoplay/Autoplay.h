@@ -1,0 +1,80 @@
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "content/autoplay/AutoplayHands.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
+
+namespace content {
+
+struct LaunchOptions;
+
+// Plays levels in a row the way a player does, from wherever the game stands: the play button
+// on the room screen, moves on the table chosen by the bot and made with the pointer, and the
+// end screens' buttons. A level the bot can no longer move on is given up with the restart
+// button. Each level ends with one line on the output:
+//   level <file> <won|failed|stuck> moves=<n> gold=<gold after>
+class Autoplay {
+public:
+    enum class Outcome { Won, Failed, Stuck };
+    struct LevelResult {
+        int LevelFile = 0;
+        Outcome End = Outcome::Stuck;
+        int Moves = 0;
+        int GoldAfter = 0;
+    };
+
+    static constexpr float Dt = 1.0f / 60;
+    // After a move, and once the player may act, the table is given this long to settle
+    // before the next move is chosen.
+    static constexpr int SettleFrames = 12;
+    // A level that runs longer or takes more moves than this is given up as stuck.
+    static constexpr float MaxLevelSeconds = 900.0f;
+    static constexpr int MaxLevelMoves = 300;
+    // With no move to make, the bot looks again for this long before it gives up.
+    static constexpr float StuckPatience = 2.0f;
+    // Longest wait for a screen, a button or a scene before the run is called off.
+    static constexpr float MaxWaitSeconds = 30.0f;
+
+    Autoplay(engine::World& world, std::ostream& out);
+
+    // A headless game of its own, started as the launch options say, played for that many
+    // levels; the exit code of the run (0 when every level was played).
+    static int Run(const LaunchOptions& launch, int levels, std::ostream& out);
+
+    // Plays that many levels and writes the last line, "won <w> of <n>". False (with a line
+    // on the output) when the game stood somewhere the bot cannot go on from.
+    bool Play(int levels);
+    const std::vector<LevelResult>& Results() const { return _results; }
+    int Wins() const;
+
+    static const char* NameOf(Outcome outcome);
+
+private:
+    void Frame();
+    // Steps until the condition holds; false when it did not within MaxWaitSeconds.
+    template <class Condition>
+    bool WaitFor(Condition done);
+    bool ReachLevel();
+    bool PlayLevel();
+    // Moves until the level ends; its outcome.
+    Outcome PlayMoves(int& moves);
+    bool GiveUp();
+    bool Click(engine::SceneObject* button);
+    bool Leave(engine::SceneObject* button);
+    engine::SceneObject* Shown(const engine::Ref<engine::SceneObject>& object) const;
+    void Fail(const std::string& why);
+
+    engine::World& _world;
+    std::ostream& _out;
+    AutoplayHands _hands;
+    std::vector<LevelResult> _results;
+};
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#include "content/autoplay/BotMove.h"
+
+namespace content {
+
+std::string BotMove::ToString() const {
+    switch (What) {
+        case Kind::TableToSlot: return "card " + std::to_string(Card) + " -> slot " + std::to_string(To);
+        case Kind::DeckToSlot: return "deck -> slot " + std::to_string(To);
+        case Kind::HandToSlot: return "slot " + std::to_string(From) + " -> slot " + std::to_string(To);
+        case Kind::WildToSlot: return "wild card -> slot " + std::to_string(To);
+        case Kind::TapDeck: return "tap deck";
+        case Kind::DiscardTable: return "discard card " + std::to_string(Card);
+        case Kind::DiscardHand: return "discard slot " + std::to_string(From);
+    }
+    return "?";
+}
+
+}  // namespace content

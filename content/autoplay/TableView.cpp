@@ -1,0 +1,125 @@
+#include "content/autoplay/TableView.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "game/cards/Card.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/DeckManager.h"
+#include "game/cards/DiscardSlot.h"
+#include "game/cards/HandSlot.h"
+#include "game/cards/HandSlotManager.h"
+#include "game/cards/WildCardSlot.h"
+#include "game/cards/components/bomb/BombCardCounter.h"
+#include "game/core/InputManager.h"
+#include "game/progress/PlayerManager.h"
+
+namespace content {
+
+namespace {
+
+using Cards::Card;
+
+constexpr int LargestPlainValue = 10;  // 1024; a 2048 never rests anywhere
+constexpr int BombTypeID = 14;
+
+bool CanPickUp(const Card& card) { return !card.IsClosed && !card.GetIsInputLocked() && card.ThisCardPlace != Cards::CardPlace::Destroyed; }
+
+bool Movable(const Card& card) { return card.TypeID >= 1 && card.TypeID <= LargestPlainValue && CanPickUp(card); }
+
+std::vector<const Card*> LiveCovers(const Card& card) {
+    std::vector<const Card*> covers;
+    for (const auto& above : card.CardsAbove)
+        if (const Card* c = above.Get(); c && c->ThisCardPlace == Cards::CardPlace::InTable) covers.push_back(c);
+    return covers;
+}
+
+void ReadTable(const Cards::CardManager& cards, TableView& view) {
+    std::vector<const Card*> onTable;
+    for (const auto& entry : cards.CardsInTable)
+        if (const Card* card = entry.Get()) onTable.push_back(card);
+    view.CardsOnTable = static_cast<int>(onTable.size());
+    for (const Card* card : onTable) {
+        if (!Movable(*card)) continue;
+        TableView::TableCard seen;
+        seen.Value = card->TypeID;
+        seen.At = card->MyTransform->Position();
+        for (const Card* other : onTable) {
+            const std::vector<const Card*> covers = LiveCovers(*other);
+            if (std::find(covers.begin(), covers.end(), card) == covers.end()) continue;
+            if (covers.size() == 1 && other->IsClosed) ++seen.Uncovers;
+            if (other->TypeID != BombTypeID) continue;
+            if (const auto* bomb = other->GetComponent<Cards::CardComponents::BombCards::BombCardCounter>()) {
+                const int left = bomb->GetRemainingMoves();
+                seen.BombMovesLeft = seen.BombMovesLeft == 0 ? left : std::min(seen.BombMovesLeft, left);
+            }
+        }
+        view.Open.push_back(seen);
+    }
+}
+
+void ReadHand(TableView& view) {
+    const Cards::HandSlotManager* row = Cards::HandSlotManager::Instance;
+    if (!row || !row->GetObject().IsActiveInHierarchy()) return;
+    for (const auto& entry : row->GetHandSlots()) {
+        const Cards::HandSlot* slot = entry.Get();
+        if (!slot) continue;
+        TableView::HandSlot seen;
+        seen.At = slot->GetTransform().Position();
+        seen.Locked = slot->GetIsLocked();
+        if (const Card* card = slot->GetCurrentCard()) {
+            seen.Value = card->TypeID;
+            seen.CanTake = !card->GetIsInputLocked();
+            seen.CanGive = CanPickUp(*card);
+        }
+        view.Hand.push_back(seen);
+    }
+}
+
+void ReadDeck(const Cards::DeckManager* deck, TableView& view) {
+    if (!deck || deck->IsDisabled() || !deck->GetObject().IsActiveInHierarchy()) return;
+    view.DeckInPlay = true;
+    view.DeckTapAt = deck->GetTransform().TransformPoint({Cards::DeckManager::DeckWidth / 2, 0.0f, 0.0f});
+    for (const auto& card : deck->GetClosedCardsInDeck()) view.DeckClosed += card && card->IsClosed;
+    if (const Card* top = deck->GetCurrentOpenCard(); top && CanPickUp(*top) && top->ThisCardPlace == Cards::CardPlace::InDeck) {
+        view.DeckTop = top->TypeID;
+        view.DeckTopAt = top->MyTransform->Position();
+    }
+}
+
+void ReadHelpers(const Cards::CardManager& cards, TableView& view) {
+    if (const Cards::WildCardSlot* slot = cards.WildCardSlot.Get(); slot && !slot->IsDisabled() && slot->IsActiveAndEnabled()) {
+        for (const auto& card : slot->GetCurrentWildCards())
+            view.WildCards += card && card->ThisCardPlace == Cards::CardPlace::WildCardSlot && !card->GetIsInputLocked();
+        view.WildCardAt = slot->GetTransform().Position();
+    }
+    if (const Cards::DiscardSlot* slot = cards.DiscardSlot.Get(); slot && slot->IsActiveAndEnabled() && Core::PlayerManager::Instance) {
+        view.Discards = Core::PlayerManager::Instance->GetDiscards();
+        view.DiscardAt = slot->GetTransform().Position();
+    }
+}
+
+}  // namespace
+
+int TableView::EmptySlots() const {
+    return static_cast<int>(std::count_if(Hand.begin(), Hand.end(), [](const HandSlot& s) { return s.Value == 0 && !s.Locked; }));
+}
+
+bool TableView::HandHolds(int value) const {
+    return std::any_of(Hand.begin(), Hand.end(), [value](const HandSlot& s) { return s.Value == value && s.CanTake; });
+}
+
+TableView TableView::Read() {
+    TableView view;
+    const Cards::CardManager* cards = Cards::CardManager::Instance;
+    const Core::InputManager* gate = Core::InputManager::Instance;
+    if (!cards || !gate) return view;
+    view.CanInput = gate->CanInput();
+    ReadTable(*cards, view);
+    ReadHand(view);
+    ReadDeck(cards->DeckManager.Get(), view);
+    ReadHelpers(*cards, view);
+    return view;
+}
+
+}  // namespace content

@@ -1,0 +1,51 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace content {
+
+// What the autoplay bot sees of a level, as a player sees it: the face-up cards it may pick
+// up, the hand slots, the deck, and the wild cards and discards beside the table. Values are
+// card types (1 = 2 ... 10 = 1024). Closed cards show nothing but how many there are.
+struct TableView {
+    static constexpr int WildCard = 13;
+
+    struct TableCard {
+        int Value = 0;
+        glm::vec3 At{0.0f};
+        int Uncovers = 0;       // closed cards this one alone still covers
+        int BombMovesLeft = 0;  // the smallest count of a bomb it covers; 0 when it covers none
+    };
+    struct HandSlot {
+        int Value = 0;          // 0: empty
+        bool Locked = false;    // takes no card
+        bool CanTake = false;   // its card may be merged onto
+        bool CanGive = false;   // its card may be picked up
+        glm::vec3 At{0.0f};
+    };
+
+    bool CanInput = false;
+    std::vector<TableCard> Open;  // face-up table cards the player may pick up
+    int CardsOnTable = 0;
+    std::vector<HandSlot> Hand;
+
+    int DeckTop = 0;  // the deck's open card, 0 when none can be picked up
+    glm::vec3 DeckTopAt{0.0f};
+    bool DeckInPlay = false;
+    int DeckClosed = 0;
+    glm::vec3 DeckTapAt{0.0f};
+
+    int WildCards = 0;  // waiting in the wild card slot
+    glm::vec3 WildCardAt{0.0f};
+    int Discards = 0;  // 0 also when the discard slot is out of play
+    glm::vec3 DiscardAt{0.0f};
+
+    int EmptySlots() const;
+    bool HandHolds(int value) const;
+
+    // The level as it stands; an empty view (CanInput false) when no level is running.
+    static TableView Read();
+};
+
+}  // namespace content

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/GameSetup.h"
+#include "content/autoplay/Autoplay.h"
+#include "engine/PlatformTempFolder.h"
+#include "engine/core/World.h"
+#include "services/ScriptedServices.h"
+
+namespace {
+
+// The whole game from its login scene, headless, with level files of the test's own and a new
+// player; the bot plays it through the pointer only.
+class AutoplayRunTest : public ::testing::Test {
+protected:
+    void TearDown() override { Services::ServiceProvider::Uninstall(); }
+
+    // A level of open cards side by side on one layer.
+    void WriteLevel(int number, const std::vector<int>& types) {
+        std::filesystem::create_directories(assets / "SavedLevels");
+        std::ofstream level(assets / ("SavedLevels/Level" + std::to_string(number) + ".json"));
+        level << "{\"LevelIndex\": " << number << ", \"DeckSize\": 0, \"Cards\": [";
+        for (size_t i = 0; i < types.size(); ++i)
+            level << (i ? ", " : "") << "{\"TypeID\": " << types[i] << ", \"LayerZ\": 0, \"InitPos\": {\"x\": "
+                  << -7.0f + 3.5f * static_cast<float>(i) << ", \"y\": 6, \"z\": 0}}";
+        level << "]}";
+    }
+    // A player without discards, so that a hand without a move is really stuck.
+    void WritePlayer() {
+        std::ofstream(data / "Player.sav") << R"({"PlayerDataVersion": 1, "CurrentLevel": 1, "Gold": 400, "Discards": 0, "TotalLevelsPlayed": 1})";
+    }
+    std::vector<std::string> Play(int levels, bool& finished) {
+        auto& services = Services::ServiceProvider::Install<Services::ScriptedServices>();
+        services.Group = 1;
+        services.SetRewardedAdAvailable(false);
+        content::LaunchOptions options;
+        options.DataDir = data.Path();
+        options.AssetsDir = assets.Path();
+        options.Seed = 11;
+        options.LocalServices = false;
+        content::GameSetup::PreparePlatform(options);
+        content::GameSetup::AddSystems(world, false);
+        EXPECT_TRUE(content::GameSetup::Start(world, options));
+        std::ostringstream out;
+        finished = content::Autoplay(world, out).Play(levels);
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    nlohmann::json SavedPlayer() const {
+        std::ifstream in(data / "Player.sav");
+        return nlohmann::json::parse(in);
+    }
+
+    PlatformTempFolder data;
+    PlatformTempFolder assets;
+    engine::World world;
+};
+
+TEST_F(AutoplayRunTest, PlaysLevelsInARowFromTheRoomScreenAndTheSaveFileShowsThem) {
+    WritePlayer();
+    WriteLevel(1, {1, 1});
+    WriteLevel(2, {2, 3, 2, 3});
+    bool finished = false;
+    const std::vector<std::string> lines = Play(2, finished);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(lines, (std::vector<std::string>{"level 1 won moves=2 gold=800", "level 2 won moves=4 gold=1200", "won 2 of 2"}));
+    const nlohmann::json saved = SavedPlayer();
+    EXPECT_EQ(saved["CurrentLevel"], 3);
+    EXPECT_EQ(saved["TotalLevelsPlayed"], 3);
+    EXPECT_EQ(saved["Gold"], 1200);
+}
+
+// Five different cards and four slots: the fifth has nowhere to go.
+TEST_F(AutoplayRunTest, ALevelWithoutAMoveIsGivenUpWithTheRestartButtonAndPlayedAgain) {
+    WritePlayer();
+    WriteLevel(1, {1, 2, 3, 4, 5});
+    bool finished = false;
+    const std::vector<std::string> lines = Play(2, finished);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(lines, (std::vector<std::string>{"level 1 stuck moves=4 gold=400", "level 1 stuck moves=4 gold=400", "won 0 of 2"}));
+    EXPECT_EQ(SavedPlayer()["CurrentLevel"], 1);
+}
+
+}  // namespace
