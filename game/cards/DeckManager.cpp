@@ -222,7 +222,8 @@ void DeckManager::OpenTopCard() {
     if (!card) return;
     Card* topOpen = TopCardOf(_openedCardsInDeck);
     const int layerZ = topOpen ? topOpen->LayerZ + 1 : BottomLayerZ;
-    // The first open card lies just in front of the table; each later one a layer above the last.
+    // The first open card flies in at one layer's depth and settles on the bottom layer; each later
+    // one flies to and stays on the layer above the last.
     const float z = topOpen ? static_cast<float>(layerZ) * Card::LayerZPadding : Card::LayerZPadding;
     const glm::vec3 spot{_deckOpenCardPos.x, _deckOpenCardPos.y, z};
     card->OpenDeckCard(spot, layerZ);

@@ -75,6 +75,7 @@ TEST_F(WildCardSlotTest, EachWildCardInStockWaitsInvisiblyOnTheSlot) {
         ExpectNear(card->MyTransform->Position(), {SlotPosition().x, SlotPosition().y, Card::LayerZPadding});
     }
     EXPECT_FALSE(OfferShown());
+    EXPECT_EQ(WildSlot().CounterTMP->GetText(), "3");
 }
 
 TEST_F(WildCardSlotTest, AWildCardDroppedOnAHandCardRaisesItAndIsSpentThenTheOfferComesOn) {
@@ -91,6 +92,7 @@ TEST_F(WildCardSlotTest, AWildCardDroppedOnAHandCardRaisesItAndIsSpentThenTheOff
     EXPECT_EQ(PlayerManager().GetWildCards(), 0);
     EXPECT_EQ(SavedWildCards(), 0);
     EXPECT_TRUE(OfferShown());
+    EXPECT_EQ(WildSlot().CounterTMP->GetText(), "0");
 }
 
 TEST_F(WildCardSlotTest, AWildCardDroppedAnywhereElseGoesBackAndHides) {
