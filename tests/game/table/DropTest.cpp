@@ -183,7 +183,7 @@ TEST_F(DropTest, AHandCardMergesIntoTheCardOfAnotherSlotAndEmptiesItsOwn) {
     EXPECT_EQ(Cards::HandSlotManager::Instance->GetCardsInHand(), (std::vector<Card*>{&first}));
 }
 
-TEST_F(DropTest, ClosedFrozenAndLockedCardsCannotBePicked) {
+TEST_F(DropTest, FrozenAndLockedCardsCannotBePicked) {
     Card& frozen = CardAt(FrozenTwo);
     Card& locked = CardAt(Eight);
     locked.SetInputLocked(true);

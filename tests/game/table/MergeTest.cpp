@@ -1,5 +1,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/QuadRenderer.h"
+#include "content/cards/CardTemplates.h"
 #include "game/cards/WildCardSlot.h"
 #include "tests/game/table/TableFixture.h"
 
@@ -103,6 +104,27 @@ TEST_F(WildCardMergeTest, AWildCardDroppedAnywhereButOnAHandCardGoesBackUnseen) 
     }
     EXPECT_FALSE(Slot(0).GetIsFull());
     EXPECT_EQ(Player().GetDiscards(), 3);
+}
+
+// A lesson may lay an unmerged wild card into a slot. A plain card merges into it; a second wild
+// card does not, as two wild cards would make a bomb card out of nothing.
+TEST_F(WildCardMergeTest, AWildCardLyingInASlotTakesAPlainCardButNoOtherWildCard) {
+    StartWithWildCard(5);
+    engine::SceneObject* object = world.Instantiate(content::CardTemplates::WildCard);
+    ASSERT_NE(object, nullptr);
+    Card& lessonWild = *object->GetComponent<Card>();
+    lessonWild.CreateSpecificCard(13, &Slot(0), CardPlace::InHand, false, 1);
+    ASSERT_EQ(Slot(0).GetCurrentCard(), &lessonWild);
+
+    const glm::vec3 rest = wild->MyTransform->Position();
+    Drag(*wild, Slot(0));
+    ASSERT_TRUE(wild);
+    ExpectNear(wild->MyTransform->Position(), rest);
+    EXPECT_EQ(lessonWild.TypeID, 13);
+
+    Drag(CardAt(GridPlace(0)), Slot(0));
+    EXPECT_EQ(lessonWild.TypeID, 6);
+    EXPECT_TRUE(lessonWild.IsMerged);
 }
 
 }  // namespace
