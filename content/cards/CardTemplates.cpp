@@ -33,6 +33,8 @@
 #include "game/cards/components/bomb/BombCardOpenClose.h"
 #include "game/cards/components/bomb/BombCounterLabel.h"
 #include "game/cards/components/hammer/HammerCardInputSensor.h"
+#include "game/cards/components/hammer/HammerCardOpenClose.h"
+#include "game/cards/components/hammer/HammerModel.h"
 #include "game/cards/components/wildcards/WildCardCreator.h"
 #include "game/cards/components/wildcards/WildCardDropper.h"
 #include "game/cards/components/wildcards/WildCardInputSensor.h"
@@ -132,7 +134,8 @@ SceneObject& BuildWildCard(engine::World& world) {
 SceneObject& BuildHammerCard(engine::World& world) {
     SceneObject& object = world.CreateObject("HammerCard");
     AddCardBody(world, object);
-    AddNumberedBehaviour<CardLoader, CardOpenClose, HammerCards::HammerCardInputSensor>(object);
+    AddNumberedBehaviour<CardLoader, HammerCards::HammerCardOpenClose, HammerCards::HammerCardInputSensor>(object);
+    object.GetComponent<HammerCards::HammerCardOpenClose>()->Hammer = &HammerCards::HammerModel::Build(world, object);
     return object;
 }
 
