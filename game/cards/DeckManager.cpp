@@ -8,7 +8,6 @@
 #include "engine/render/QuadRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/cards/Card.h"
-#include "game/cards/CardList.h"
 #include "game/cards/HandSlotManager.h"
 #include "game/cards/components/interfaces/ICardCreator.h"
 #include "game/common/CorvaneExtensionMethods.h"
