@@ -16,7 +16,6 @@ public:
 
     void GlowYellow() override;
     void StopGlow() override;
-    bool IsGlowing() const { return _isGlowing; }
 
 protected:
     // A card that leaves play never keeps its glow.
