@@ -6,7 +6,7 @@ namespace table_test {
 namespace {
 
 // Six cards: two layers, a tie in y on the lower one, listed out of order.
-const std::vector<CardSpec> Spread = {
+const std::vector<LevelCard> Spread = {
     {3, 1, {4.0f, 8.0f}},  {1, 0, {-4.0f, 2.0f}}, {2, 0, {4.0f, 2.0f}},
     {4, 0, {0.0f, -1.0f}}, {5, 1, {-4.0f, 12.0f}}, {6, 0, {0.0f, 13.0f}},
 };
@@ -76,7 +76,7 @@ TEST_F(DealTest, TheGateStaysShutDuringTheDealAndAPressDoesNothing) {
 }
 
 TEST_F(DealTest, AnEmptyLevelStillFinishesItsDeal) {
-    StartLevel(std::vector<CardSpec>{});
+    StartLevel(std::vector<LevelCard>{});
     EXPECT_TRUE(RunUntil([&] { return notices->Count("DealFinished") > 0; }, 3.0f));
     EXPECT_EQ(Cards::CardManager::Instance->GetRemainingCardsInTableCount(), 0);
     EXPECT_EQ(notices->Count("NoCardLeft"), 0u);

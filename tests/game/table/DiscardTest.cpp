@@ -8,7 +8,7 @@ constexpr glm::vec2 TopCard{0.0f, 8.0f};
 constexpr glm::vec2 LastCard{0.0f, 6.4f};
 
 // A 4 covering a 2, and a deck of two cards.
-const std::vector<CardSpec> Pile = {{1, 0, LastCard}, {2, 1, TopCard}};
+const std::vector<LevelCard> Pile = {{1, 0, LastCard}, {2, 1, TopCard}};
 
 class DiscardTest : public TableFixture {
 protected:

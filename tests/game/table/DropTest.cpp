@@ -12,7 +12,7 @@ constexpr glm::vec2 Eight{6.0f, 12.0f};
 constexpr glm::vec2 FrozenTwo{-6.0f, 4.0f};
 
 // Open cards side by side: two 2s, a 4, an 8, and a frozen 2.
-const std::vector<CardSpec> Row = {
+const std::vector<LevelCard> Row = {
     {1, 0, TwoA, 5.0f}, {1, 0, TwoB, -4.0f}, {2, 0, Four}, {3, 0, Eight}, {1, 0, FrozenTwo, 0.0f, false, 1},
 };
 

@@ -10,8 +10,8 @@ namespace {
 // Grid places for up to twelve open cards that do not touch.
 glm::vec2 GridPlace(int i) { return {-6.3f + 4.2f * static_cast<float>(i % 4), 13.0f - 5.0f * static_cast<float>(i / 4)}; }
 
-std::vector<CardSpec> Grid(const std::vector<int>& types) {
-    std::vector<CardSpec> cards;
+std::vector<LevelCard> Grid(const std::vector<int>& types) {
+    std::vector<LevelCard> cards;
     for (size_t i = 0; i < types.size(); ++i) cards.push_back({types[i], 0, GridPlace(static_cast<int>(i))});
     return cards;
 }

@@ -30,7 +30,7 @@ class TableCameraScreenTest : public TableCameraTest, public ::testing::WithPara
 // Phone screens keep the table's width; wide windows keep the height the table and the slots need.
 TEST_P(TableCameraScreenTest, TheCameraFitsTheScreen) {
     world.GetScreen() = {GetParam().Width, GetParam().Height};
-    StartLevel(std::vector<CardSpec>{});
+    StartLevel(std::vector<LevelCard>{});
     EXPECT_NEAR(Camera().OrthographicSize, GetParam().OrthographicSize, 1e-3f);
     EXPECT_GE(Camera().OrthographicSize * Camera().Aspect(), 10.8f) << "the table's width is always seen";
 }
@@ -43,13 +43,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableCameraScreenTest,
                                            ScreenCase{1280, 720, InGameCameraManager::MinOrthographicSize}));
 
 TEST_F(TableCameraTest, TheCameraStandsAtTwiceTheHeldCardsDepthAndTheBackgroundStaysPut) {
-    StartLevel(std::vector<CardSpec>{});
+    StartLevel(std::vector<LevelCard>{});
     EXPECT_FLOAT_EQ(Camera().GetTransform().Position().z, -60.000004f);
     EXPECT_FLOAT_EQ(Object("InGameBackGround").GetTransform().Position().z, 50.0f);
 }
 
 TEST_F(TableCameraTest, AResizedWindowIsFittedAgainAndAnnounced) {
-    StartLevel(std::vector<CardSpec>{});
+    StartLevel(std::vector<LevelCard>{});
     CountSizeNotices();
     Frame();
     EXPECT_EQ(SizeNotices(), 0) << "an unchanged screen is left alone";

@@ -40,7 +40,7 @@ using Cards::HandSlot;
 constexpr float Dt = 1.0f / 60;
 
 // One card of a test level, face up as the level file lays it.
-struct CardSpec {
+struct LevelCard {
     int TypeID = 1;
     int LayerZ = 0;
     glm::vec2 Position{0.0f};
@@ -49,9 +49,9 @@ struct CardSpec {
     int FrozenCount = 0;
 };
 
-inline std::string LevelText(const std::vector<CardSpec>& cards, int deckSize = 0) {
+inline std::string LevelText(const std::vector<LevelCard>& cards, int deckSize = 0) {
     nlohmann::json level{{"LevelIndex", 1}, {"DeckSize", deckSize}, {"Cards", nlohmann::json::array()}};
-    for (const CardSpec& c : cards)
+    for (const LevelCard& c : cards)
         level["Cards"].push_back({{"TypeID", c.TypeID},
                                   {"LayerZ", c.LayerZ},
                                   {"InitPos", {{"x", c.Position.x}, {"y", c.Position.y}, {"z", 0.0f}}},
@@ -166,9 +166,9 @@ public:
         notices = &world.CreateObject("TableNotices").AddComponent<TableNotices>();
         Frame();
     }
-    void StartLevel(const std::vector<CardSpec>& cards, int deckSize = 0) { StartLevel(LevelText(cards, deckSize)); }
+    void StartLevel(const std::vector<LevelCard>& cards, int deckSize = 0) { StartLevel(LevelText(cards, deckSize)); }
     // Plays until the deal has ended and every card has settled.
-    void StartAndDeal(const std::vector<CardSpec>& cards, int deckSize = 0) {
+    void StartAndDeal(const std::vector<LevelCard>& cards, int deckSize = 0) {
         StartLevel(cards, deckSize);
         ASSERT_TRUE(RunUntil([&] { return notices->Count("DealFinished") > 0; }, 10.0f)) << "the deal never ended";
         Run(0.5f);
