@@ -4,11 +4,13 @@
 #include "content/ui/UiFactory.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/core/GameManager.h"
 #include "game/ui/common/GoldCoinTmp.h"
 #include "game/ui/mainmenu/MainMenuNextLevelTmp.h"
+#include "game/ui/mainmenu/RoomScreenMusic.h"
 #include "game/ui/mainmenu/buttons/PlayButton.h"
 #include "game/ui/mainmenu/buttons/SettingsBut.h"
 
@@ -16,7 +18,7 @@ namespace content {
 
 namespace {
 void BuildRoomScreen(engine::World& world, const char* title) {
-    SceneBackdrop::Camera(world);
+    SceneBackdrop::Camera(world).GetObject().AddComponent<UI::MainMenu::RoomScreenMusic>();
     auto& canvas = UiFactory::Canvas(world, "MainMenuCanvas");
     SceneBackdrop::Wallpaper(canvas);
     UiFactory::Label(canvas, "Title", Placement::At({0.5f, 0.72f}, {0, 0}, {1000, 200}), title, 110, SceneBackdrop::Cream());

@@ -14,6 +14,7 @@
 #include "game/core/CoreManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
+#include "engine/audio/AudioSource.h"
 #include "game/progress/PlayerManager.h"
 #include "services/ScriptedServices.h"
 
@@ -90,13 +91,15 @@ TEST_F(StartUpTest, AMissingTemplateStopsStartUpAtThatManagerWithALogLine) {
     EXPECT_TRUE(named);
 }
 
-TEST_F(StartUpTest, TheLoginSceneLeadsToTheRoomScreenOfTheGroupAndAManagerCopyInASceneDestroysItself) {
+TEST_F(StartUpTest, TheLoginSceneLeadsToTheRoomScreenOfTheGroupWithItsMusicAndAManagerCopyDestroysItself) {
     services->Group = 2;
     content::LaunchOptions options;
     ASSERT_TRUE(content::GameSetup::Start(world, options));
     EXPECT_EQ(world.ActiveSceneName(), "Login");
     world.Step(1.0f / 60);
     EXPECT_EQ(world.ActiveSceneName(), "MainMenuNoMeta");
+    world.Step(1.0f / 60);
+    EXPECT_EQ(Core::SoundManager::Instance->MusicSource()->Clip, Core::SoundManager::Instance->MetaMusic);  // the room's piece
     Core::PlayerManager* first = Core::PlayerManager::Instance;
     world.Instantiate("Core/PlayerManager");
     EXPECT_EQ(Core::PlayerManager::Instance, first);
