@@ -72,12 +72,6 @@ const char* Autoplay::NameOf(Outcome outcome) {
     return "?";
 }
 
-int Autoplay::Wins() const {
-    int wins = 0;
-    for (const LevelResult& result : _results) wins += result.End == Outcome::Won;
-    return wins;
-}
-
 void Autoplay::Frame() {
     _hands.Feed(_world.GetInput());
     _world.Step(Dt);
@@ -100,10 +94,13 @@ engine::SceneObject* Autoplay::Shown(const engine::Ref<engine::SceneObject>& obj
 }
 
 bool Autoplay::Play(int levels) {
-    while (static_cast<int>(_results.size()) < levels) {
+    const size_t first = _results.size();
+    while (_results.size() - first < static_cast<size_t>(levels)) {
         if (!ReachLevel() || !PlayLevel()) return false;
     }
-    _out << "won " << Wins() << " of " << levels << std::endl;
+    int wins = 0;
+    for (size_t i = first; i < _results.size(); ++i) wins += _results[i].End == Outcome::Won;
+    _out << "won " << wins << " of " << levels << std::endl;
     return true;
 }
 

@@ -48,11 +48,11 @@ public:
     // levels; the exit code of the run (0 when every level was played).
     static int Run(const LaunchOptions& launch, int levels, std::ostream& out);
 
-    // Plays that many levels and writes the last line, "won <w> of <n>". False (with a line
-    // on the output) when the game stood somewhere the bot cannot go on from.
+    // Plays that many more levels and writes the last line, "won <w> of <n>" of them. False
+    // (with a line on the output) when the game stood somewhere the bot cannot go on from.
     bool Play(int levels);
+    // Every level played so far, in order.
     const std::vector<LevelResult>& Results() const { return _results; }
-    int Wins() const;
 
     static const char* NameOf(Outcome outcome);
 

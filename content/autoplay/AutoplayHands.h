@@ -4,11 +4,17 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Input.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace content {
 
 // The autoplay's finger: gestures made of pointer events, one event a frame, at screen points.
-// World points are seen through the main camera at the moment the gesture is planned.
+// World points are seen through the main camera at the moment the gesture is planned; the camera
+// is looked up once per scene.
 class AutoplayHands {
 public:
     // Frames a drag spends carrying the card before it lets go.
@@ -25,9 +31,11 @@ public:
     void Feed(engine::Input& input);
 
 private:
+    glm::vec2 ScreenPointOf(const glm::vec3& world);
     void Push(engine::PointerEvent::Kind kind, glm::vec2 screen) { _events.push_back({kind, screen}); }
 
     std::deque<engine::PointerEvent> _events;
+    engine::Ref<engine::Camera> _camera;
 };
 
 }  // namespace content
