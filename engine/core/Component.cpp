@@ -21,7 +21,7 @@ void Component::SetEnabled(bool enabled) {
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (IsExpired()) return {};
     World& world = GetWorld();
-    return world.Routines().Start(*this, std::move(routine), world.Time());
+    return world.Routines().Start(*this, std::move(routine), world.Time(), world.FrameCount());
 }
 
 void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }

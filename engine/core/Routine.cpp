@@ -42,13 +42,13 @@ void RoutineScheduler::DestroyChain(Routine::Handle h) {
     }
 }
 
-RoutineHandle RoutineScheduler::Start(const Trackable& owner, Routine routine, float now) {
+RoutineHandle RoutineScheduler::Start(const Trackable& owner, Routine routine, float now, long frame) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     uint64_t id = _nextId++;
     _entries.push_back(Entry{id, &owner, owner.GetAnchor(), h});
     _running.push_back(id);
-    bool done = Step(h, now, true);
+    bool done = Step(h, now, frame, true);
     _running.pop_back();
     auto it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.Id == id; });
     if (it != _entries.end() && (done || it->Stopped)) {
@@ -59,11 +59,12 @@ RoutineHandle RoutineScheduler::Start(const Trackable& owner, Routine routine, f
     return RoutineHandle(_self, id);
 }
 
-bool RoutineScheduler::Step(Routine::Handle h, float now, bool fresh) {
+bool RoutineScheduler::Step(Routine::Handle h, float now, long frame, bool fresh) {
     auto& p = h.promise();
     if (!fresh) {
         switch (p.Kind) {
             case Routine::promise_type::Wait::Frame:
+                if (frame <= p.SuspendedInFrame) return false;
                 break;
             case Routine::promise_type::Wait::Seconds:
                 if (now < p.WakeAt) return false;
@@ -73,7 +74,7 @@ bool RoutineScheduler::Step(Routine::Handle h, float now, bool fresh) {
                 break;
             case Routine::promise_type::Wait::Child: {
                 if (!p.Child) break;
-                bool childDone = Step(p.Child, now, false);
+                bool childDone = Step(p.Child, now, frame, false);
                 if (!childDone) return false;
                 DestroyChain(p.Child);
                 p.Child = {};
@@ -84,11 +85,12 @@ bool RoutineScheduler::Step(Routine::Handle h, float now, bool fresh) {
     for (;;) {
         h.resume();
         if (h.done()) return true;
+        p.SuspendedInFrame = frame;
         if (p.Kind == Routine::promise_type::Wait::Seconds) p.WakeAt = now + p.SecondsToWait;
         if (p.Kind == Routine::promise_type::Wait::Until && p.Until && p.Until()) continue;
         if (p.Kind == Routine::promise_type::Wait::Child && p.Child) {
             // A child starts at once, like any routine.
-            bool childDone = Step(p.Child, now, true);
+            bool childDone = Step(p.Child, now, frame, true);
             if (!childDone) return false;
             DestroyChain(p.Child);
             p.Child = {};
@@ -119,7 +121,7 @@ bool RoutineScheduler::IsRunning(uint64_t id) const {
     return std::any_of(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.Id == id && !e.Stopped; });
 }
 
-void RoutineScheduler::Tick(float now) {
+void RoutineScheduler::Tick(float now, long frame) {
     std::vector<uint64_t> ids;
     ids.reserve(_entries.size());
     for (auto& e : _entries) ids.push_back(e.Id);
@@ -132,7 +134,7 @@ void RoutineScheduler::Tick(float now) {
         }
         Routine::Handle h = it->Handle;
         _running.push_back(id);
-        bool done = Step(h, now, false);
+        bool done = Step(h, now, frame, false);
         _running.pop_back();
         // The vector may have grown while the routine ran.
         it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.Id == id; });

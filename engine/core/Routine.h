@@ -25,6 +25,7 @@ public:
         enum class Wait { Frame, Seconds, Until, Child };
         Wait Kind = Wait::Frame;
         float WakeAt = 0.0f;
+        long SuspendedInFrame = 0;  // a frame wait resumes only in a later frame
         float SecondsToWait = 0.0f;
         std::function<bool()> Until;
         std::coroutine_handle<promise_type> Child;
@@ -114,11 +115,12 @@ public:
     RoutineScheduler();
     ~RoutineScheduler();
 
-    RoutineHandle Start(const Trackable& owner, Routine routine, float now);
+    // now and frame are the world's clock and frame number at the call.
+    RoutineHandle Start(const Trackable& owner, Routine routine, float now, long frame);
     void Stop(uint64_t id);
     void StopAllOf(const Trackable* owner);
     bool IsRunning(uint64_t id) const;
-    void Tick(float now);
+    void Tick(float now, long frame);
     size_t Count() const { return _entries.size(); }
 
 private:
@@ -130,7 +132,7 @@ private:
         bool Stopped = false;
     };
     // Resumes a routine (or its innermost child); true when it has finished.
-    bool Step(Routine::Handle h, float now, bool fresh);
+    bool Step(Routine::Handle h, float now, long frame, bool fresh);
     static void DestroyChain(Routine::Handle h);
     void Prune();
 

@@ -247,7 +247,7 @@ void World::Step(float deltaTime) {
     _time += deltaTime;
     TickSystems(FramePhase::Input);
     RunPendingStarts();
-    _routines.Tick(_time);
+    _routines.Tick(_time, _frameCount);
     TickSystems(FramePhase::Tweens);
     TickSystems(FramePhase::Animation);
     if (!_delayedDestroys.empty()) {

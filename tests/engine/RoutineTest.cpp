@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -115,6 +117,28 @@ TEST_F(RoutineTest, ARoutineMayDestroyItsOwnObject) {
     owner.StartRoutine(routine(owner, steps));
     Frames(3);
     EXPECT_EQ(steps, (std::vector<int>{1, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+// Starts a routine during the input phase, as a pointer callback does.
+struct StartDuringInput : engine::System {
+    std::function<void()> Start;
+    engine::FramePhase Phase() const override { return engine::FramePhase::Input; }
+    void Tick(engine::World&, float) override {
+        if (Start) std::exchange(Start, nullptr)();
+    }
+};
+
+TEST_F(RoutineTest, ANextFrameWaitStartedEarlyInAFrameStillWaitsForTheNextFrame) {
+    auto& starter = world.AddSystem(std::make_unique<StartDuringInput>());
+    starter.Start = [&] { owner.StartRoutine(CountFrames(steps, 3)); };
+    Frames(1);
+    EXPECT_EQ(steps, (std::vector<int>{0}));
+    Frames(1);
+    EXPECT_EQ(steps, (std::vector<int>{0, 1}));
 }
 
 }  // namespace

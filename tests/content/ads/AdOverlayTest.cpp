@@ -55,7 +55,9 @@ TEST_F(AdOverlayTest, ClosingBeforeTheEndGivesNoReward) {
     ASSERT_NE(Part("Close"), nullptr);
     EXPECT_EQ(TextOf("Title"), "Advertisement");
     EXPECT_EQ(TextOf("Countdown"), "4");
-    EXPECT_NEAR(Part("Card")->GetTransform().LocalEulerAngles().z, 360.0f - 1.5f * content::AdOverlay::SpinDegreesPerSecond, 0.5f);
+    // The spin starts turning in the frame after the overlay appears: 89 frames of turning.
+    EXPECT_NEAR(Part("Card")->GetTransform().LocalEulerAngles().z,
+                360.0f - (89.0f / 60.0f) * content::AdOverlay::SpinDegreesPerSecond, 0.5f);
     EXPECT_FALSE(Part("Reward")->IsActiveSelf());
     EXPECT_NE(engine::CanvasInput::HitTest(World, {20.0f, 20.0f}), nullptr) << "the backdrop keeps the table's hands off";
     EXPECT_TRUE(Answers.empty());
