@@ -88,8 +88,8 @@ void CardCompletionParts::AddTo(engine::World& world, engine::SceneObject& card)
     coins.StartSpeed = 7.0f;
     coins.SpeedVariation = 0.4f;
     coins.Gravity = 14.0f;
-    coins.StartSize = 0.55f;
-    coins.EndSize = 0.4f;
+    coins.StartSize = 1.1f;
+    coins.EndSize = 0.8f;
     coins.EndColor = engine::Color::White().WithAlpha(0.0f);
     coins.SpreadAngle = 150.0f;
     coins.SpinSpeed = 360.0f;

@@ -34,7 +34,7 @@ engine::SceneObject& Overlay(engine::SceneObject& canvas, engine::SceneObject*& 
 }
 
 engine::UIText& Title(engine::SceneObject& panel, const char* text, float y) {
-    auto& title = UiFactory::Label(panel, "Title", Placement::At({0.5f, 1.0f}, {0, y}, {700, 120}), text, 86, SceneBackdrop::Cream());
+    auto& title = UiFactory::Label(panel, "Title", Placement::At({0.5f, 1.0f}, {0, y}, {760, 110}), text, 72, SceneBackdrop::Cream());
     title.Shadow = engine::Color::Black().WithAlpha(0.45f);
     return title;
 }
@@ -44,9 +44,6 @@ engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& n
     engine::SceneObject* root = nullptr;
     engine::SceneObject& panel = Overlay(canvas, root, name, {820, 760});
     Title(panel, InGameEndScreens::WinTitle, -120);
-    for (float x : {-230.0f, 230.0f})
-        UiFactory::Image(panel, "Coin", Placement::At({0.5f, 1.0f}, {x, -230}, {90, 90}), engine::Color::White(),
-                         InGameScreenArt::Coin());
     UiFactory::Image(panel, "GoldIcon", Placement::At({0.5f, 0.5f}, {-120, 20}, {120, 120}), engine::Color::White(),
                      InGameScreenArt::Coin());
     UiFactory::Label(panel, "GoldEarned", Placement::At({0.5f, 0.5f}, {70, 20}, {300, 120}), "", 92, SceneBackdrop::Gold())
@@ -77,15 +74,15 @@ engine::SceneObject& FailScreen(engine::SceneObject& canvas, const std::string& 
 
 engine::SceneObject& RestartWarning(engine::SceneObject& canvas) {
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& panel = Overlay(canvas, root, "RestartWarning", {820, 600});
+    engine::SceneObject& panel = Overlay(canvas, root, "RestartWarning", {820, 640});
     root->AddComponent<UI::InGame::ClosablePanel>();
-    Title(panel, InGameEndScreens::RestartTitle, -120);
-    UiFactory::Label(panel, "Warning", Placement::At({0.5f, 0.5f}, {0, 20}, {700, 70}), InGameEndScreens::RestartText, 46,
+    Title(panel, InGameEndScreens::RestartTitle, -180);
+    UiFactory::Label(panel, "Warning", Placement::At({0.5f, 0.5f}, {0, 20}, {760, 70}), InGameEndScreens::RestartText, 42,
                      SceneBackdrop::Cream());
     UiFactory::Button(panel, "RestartYesBtn", Placement::At({0.5f, 0.0f}, {0, 120}, {480, 150}), "RESTART", Brick())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::RestartYesBtn>();
-    UiFactory::Button(panel, "RestartNoBtn", Placement::At({1.0f, 1.0f}, {-20, -20}, {110, 110}), "\u2715", SceneBackdrop::Plum())
+    UiFactory::Button(panel, "RestartNoBtn", Placement::At({1.0f, 1.0f}, {-62, -62}, {86, 86}), "\u2715", SceneBackdrop::Plum())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::PanelCloseBut>();
     root->SetActive(false);

@@ -44,14 +44,14 @@ engine::UIImage& LoosePicture(engine::World& world, const char* name, glm::vec2 
 }
 
 void BuildStreakSlider(engine::SceneObject& canvas, UI::InGame::InGameUIManager& manager) {
-    engine::SceneObject& bar = UiFactory::Panel(canvas, "StreakSlider", Placement::At({0.5f, 0.5f}, {0, 0}, {330, 46}));
+    engine::SceneObject& bar = UiFactory::Panel(canvas, "StreakSlider", Placement::At({0.5f, 0.5f}, {0, 0}, {236, 40}));
     auto& slider = bar.AddComponent<UI::InGame::SteakSlider>();
     slider.WildCardInUI = InGameStreakDisplays::WildCardInUI;
     auto& back = UiFactory::Image(bar, "Back", Placement::Fill(), SceneBackdrop::Plum().WithAlpha(0.9f), UiFactory::RoundedSprite());
     back.Type = engine::UIImage::Kind::Sliced;
     back.RaycastTarget = false;
     for (int i = 0; i < UI::InGame::SteakSlider::MaxStreakAmount; ++i) {
-        const Placement place = Placement::At({0.0f, 0.5f}, {37.0f + 64.0f * static_cast<float>(i), 0}, {56, 30});
+        const Placement place = Placement::At({0.0f, 0.5f}, {30.0f + 44.0f * static_cast<float>(i), 0}, {38, 24});
         auto& track = UiFactory::Image(bar, "Track" + std::to_string(i + 1), place, engine::Color::Black().WithAlpha(0.45f),
                                        UiFactory::RoundedSprite());
         track.Type = engine::UIImage::Kind::Sliced;
