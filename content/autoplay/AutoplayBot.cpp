@@ -192,8 +192,6 @@ double ValueOf(const Position& from, const BotMove& move) {
 
 }  // namespace
 
-void AutoplayBot::LegalMoves(const TableView& table, std::vector<BotMove>& moves) { MovesOf(Position(table), moves); }
-
 std::optional<BotMove> AutoplayBot::Choose(const TableView& table) {
     const Position now(table);
     std::vector<BotMove> moves;

@@ -101,14 +101,6 @@ void ReadHelpers(const Cards::CardManager& cards, TableView& view) {
 
 }  // namespace
 
-int TableView::EmptySlots() const {
-    return static_cast<int>(std::count_if(Hand.begin(), Hand.end(), [](const HandSlot& s) { return s.Value == 0 && !s.Locked; }));
-}
-
-bool TableView::HandHolds(int value) const {
-    return std::any_of(Hand.begin(), Hand.end(), [value](const HandSlot& s) { return s.Value == value && s.CanTake; });
-}
-
 TableView TableView::Read() {
     TableView view;
     const Cards::CardManager* cards = Cards::CardManager::Instance;

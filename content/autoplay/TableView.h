@@ -41,9 +41,6 @@ struct TableView {
     int Discards = 0;  // 0 also when the discard slot is out of play
     glm::vec3 DiscardAt{0.0f};
 
-    int EmptySlots() const;
-    bool HandHolds(int value) const;
-
     // The level as it stands; an empty view (CanInput false) when no level is running.
     static TableView Read();
 };
