@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "game/common/CorvaneExtensionMethods.h"
+#include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/events/CardEvents.h"
 #include "game/core/events/CoreEvents.h"
@@ -23,10 +24,6 @@ using SavingSystems::ItemData;
 using SavingSystems::SavingSystem;
 
 namespace {
-
-// The room screens, on whose every load the player file is written.
-constexpr const char* MainMenuSceneName = "MainMenu";
-constexpr const char* MainMenuNoMetaSceneName = "MainMenuNoMeta";
 
 // A sum past either end of an int stays at that end instead of wrapping round.
 int SaturatingSum(int value, int64_t change) {
@@ -202,7 +199,7 @@ void PlayerManager::OnItemLeveled(Items::ItemUpgradeManager* itemUpgradeManager)
 void PlayerManager::OnItemSelected(Items::ItemUpgradeManager* itemUpgradeManager) { SelectItem(itemUpgradeManager); }
 
 void PlayerManager::OnSceneLoaded(const std::string& sceneName) {
-    if (sceneName == MainMenuSceneName || sceneName == MainMenuNoMetaSceneName) SavingSystem::SavePlayer();
+    if (sceneName == GameManager::MainMenuSceneName || sceneName == GameManager::MainMenuNoMetaSceneName) SavingSystem::SavePlayer();
 }
 
 }  // namespace Core
