@@ -1,5 +1,6 @@
 #include "content/scenes/MainMenuScene.h"
 
+#include "content/rooms/RoomStage.h"
 #include "content/scenes/SceneBackdrop.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/Registry.h"
@@ -17,11 +18,14 @@
 namespace content {
 
 namespace {
-void BuildRoomScreen(engine::World& world, const char* title) {
-    SceneBackdrop::Camera(world).GetObject().AddComponent<UI::MainMenu::RoomScreenMusic>();
+// The room, when there is one, is the screen's background; without it a wallpaper is.
+void BuildRoomScreen(engine::World& world, const char* title, bool withRoom) {
+    if (withRoom) RoomStage::Build(world);
+    else SceneBackdrop::Camera(world).GetObject().AddComponent<UI::MainMenu::RoomScreenMusic>();
     auto& canvas = UiFactory::Canvas(world, "MainMenuCanvas");
-    SceneBackdrop::Wallpaper(canvas);
-    UiFactory::Label(canvas, "Title", Placement::At({0.5f, 0.72f}, {0, 0}, {1000, 200}), title, 110, SceneBackdrop::Cream());
+    if (!withRoom) SceneBackdrop::Wallpaper(canvas);
+    if (!withRoom)
+        UiFactory::Label(canvas, "Title", Placement::At({0.5f, 0.72f}, {0, 0}, {1000, 200}), title, 110, SceneBackdrop::Cream());
     auto& play = UiFactory::Button(canvas, "PlayBut", Placement::At({0.5f, 0.0f}, {0, 330}, {560, 190}), "PLAY",
                                    SceneBackdrop::Teal());
     play.GetObject().AddComponent<UI::MainMenu::Buttons::PlayButton>();
@@ -47,9 +51,9 @@ void BuildRoomScreen(engine::World& world, const char* title) {
 
 void RegisterMainMenuScenes() {
     engine::SceneRegistry::Register(Core::GameManager::MainMenuSceneName,
-                                    [](engine::World& world) { BuildRoomScreen(world, "Your Parlour"); });
+                                    [](engine::World& world) { BuildRoomScreen(world, "Your Parlour", true); });
     engine::SceneRegistry::Register(Core::GameManager::MainMenuNoMetaSceneName,
-                                    [](engine::World& world) { BuildRoomScreen(world, "Merge Parlour"); });
+                                    [](engine::World& world) { BuildRoomScreen(world, "Merge Parlour", false); });
 }
 
 }  // namespace content
