@@ -1,6 +1,7 @@
 #include "content/autoplay/Autoplay.h"
 
 #include "content/autoplay/AutoplayBot.h"
+#include "content/autoplay/AutoplayShopper.h"
 #include "content/autoplay/TableView.h"
 #include "content/GameSetup.h"
 #include "engine/core/World.h"
@@ -104,11 +105,18 @@ bool Autoplay::Play(int levels) {
     return true;
 }
 
-// From a room screen, the play button; the login scene leads there by itself.
+// From a room screen, the purchases the gold allows, then the play button; the login scene
+// leads there by itself.
 bool Autoplay::ReachLevel() {
-    const bool reached = WaitFor([this] {
+    bool shopped = false;
+    int roomScreenFrames = 0;  // the room takes its saved state in its first frame
+    const bool reached = WaitFor([this, &shopped, &roomScreenFrames] {
         if (_world.ActiveSceneName() == Core::GameManager::InGameSceneName) return true;
         if (_hands.IsBusy()) return false;
+        if (_world.ActiveSceneName() == Core::GameManager::MainMenuSceneName && ++roomScreenFrames > 1 && !shopped) {
+            AutoplayShopper::Shop(_out);
+            shopped = true;
+        }
         if (auto* play = _world.FindObjectOfType<UI::MainMenu::Buttons::PlayButton>(); play && play->IsActiveAndEnabled())
             Click(&play->GetObject());
         return false;
