@@ -22,6 +22,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasInput.h"
 #include "game/cards/LevelManager.h"
+#include "game/core/AnalyticsManager.h"
 #include "game/core/CoreManager.h"
 #include "game/progress/PlayerManager.h"
 #include "services/LocalServices.h"
@@ -49,7 +50,7 @@ void GameSetup::PreparePlatform(const LaunchOptions& options) {
     engine::Random::Seed(options.Seed ? *options.Seed
                                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (options.LocalServices) {
-        auto& services = Services::ServiceProvider::Install<Services::LocalServices>(data);
+        auto& services = Services::ServiceProvider::Install<Services::LocalServices>(data, Core::AnalyticsManager::AbTestName);
         services.SetGroupOverride(options.AbGroup);
     }
 }

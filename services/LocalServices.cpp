@@ -2,7 +2,7 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -18,12 +18,16 @@ namespace Services {
 namespace {
 constexpr const char* GroupsKey = "abTestGroups";
 
+// To the millisecond, so reports of one second keep their order for a reader.
 std::string UtcNow() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    gmtime_r(&seconds, &utc);
+    char text[40];
+    const size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(millis));
     return text;
 }
 
@@ -35,7 +39,10 @@ nlohmann::ordered_json ToJson(const Parameters& parameters) {
 }
 }  // namespace
 
-LocalServices::LocalServices(std::string dataDirectory) : _directory(std::move(dataDirectory)) {}
+LocalServices::LocalServices(std::string dataDirectory, std::string reportedAbTest)
+    : _directory(std::move(dataDirectory)),
+      _reportedAbTest(std::move(reportedAbTest)),
+      _reports(_directory + "/" + AnalyticsFileName) {}
 
 void LocalServices::SetGroupOverride(std::optional<int> group) { _groupOverride = group; }
 
@@ -74,35 +81,33 @@ void LocalServices::SaveGroups() const {
     engine::SaveFile::WriteRecord(_directory + "/" + GroupsFileName, root, 2);
 }
 
-void LocalServices::AppendReport(const std::string& kind, const std::string& nameKey, const std::string& name,
-                                 std::optional<int> seconds, const Parameters& parameters) const {
+void LocalServices::AppendReport(const std::string& eventName, const std::string* levelID, std::optional<int> seconds,
+                                 const Parameters& parameters) {
     nlohmann::ordered_json line;
     line["time"] = UtcNow();
-    line["kind"] = kind;
-    line[nameKey] = name;
+    line["abGroup"] = GetGroupForABTest(_reportedAbTest);
+    line["event"] = eventName;
+    if (levelID) line["levelID"] = *levelID;
     if (seconds) line["seconds"] = *seconds;
     line["params"] = ToJson(parameters);
-    const std::string path = _directory + "/" + AnalyticsFileName;
-    std::ofstream out(path, std::ios::app);
-    out << line.dump() << '\n';
-    out.flush();
-    if (!out) engine::Log::Error("Could not append the analytics report " + kind + " " + name + " to " + path);
+    // Texts from the game are not trusted to be UTF-8; a bad byte must not cost the report.
+    _reports.Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 void LocalServices::LogEvent(const std::string& eventName, const Parameters& parameters) {
-    AppendReport("Event", "name", eventName, std::nullopt, parameters);
+    AppendReport(eventName, nullptr, std::nullopt, parameters);
 }
 
 void LocalServices::LogLevelStarted(const std::string& levelID, const Parameters& parameters) {
-    AppendReport("LevelStarted", "levelID", levelID, std::nullopt, parameters);
+    AppendReport("LevelStarted", &levelID, std::nullopt, parameters);
 }
 
 void LocalServices::LogLevelSucceeded(const std::string& levelID, int seconds, const Parameters& parameters) {
-    AppendReport("LevelSucceeded", "levelID", levelID, seconds, parameters);
+    AppendReport("LevelSucceeded", &levelID, seconds, parameters);
 }
 
 void LocalServices::LogLevelFailed(const std::string& levelID, int seconds, const Parameters& parameters) {
-    AppendReport("LevelFailed", "levelID", levelID, seconds, parameters);
+    AppendReport("LevelFailed", &levelID, seconds, parameters);
 }
 
 bool LocalServices::IsRewardedAdAvailable() { return _ad->Available && !_ad->Showing; }
