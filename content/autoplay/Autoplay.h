@@ -20,6 +20,8 @@ struct LaunchOptions;
 // end screens' buttons. A level the bot can no longer move on is given up with the restart
 // button. Each level ends with one line on the output:
 //   level <file> <won|failed|stuck> moves=<n> gold=<gold after>
+// A tutorial the game starts in is followed first, as one of the runs:
+//   tutorial finished moves=<n>
 class Autoplay {
 public:
     enum class Outcome { Won, Failed, Stuck };
@@ -61,6 +63,8 @@ private:
     // Steps until the condition holds; false when it did not within MaxWaitSeconds.
     template <class Condition>
     bool WaitFor(Condition done);
+    // Follows the tutorial's lessons until the level scene has loaded.
+    bool PlayTutorial();
     bool ReachLevel();
     bool PlayLevel();
     // Moves until the level ends; its outcome.

@@ -25,6 +25,13 @@ int JsonRecord::Int(const char* member, int fallback) const {
     return static_cast<int>(number);
 }
 
+bool JsonRecord::Bool(const char* member, bool fallback) const {
+    auto it = _value->find(member);
+    if (it == _value->end()) return fallback;
+    if (!it->is_boolean()) throw Error(_where + "." + member + " is not true or false");
+    return it->get<bool>();
+}
+
 std::vector<JsonRecord> JsonRecord::Records(const char* member) const {
     std::vector<JsonRecord> records;
     auto it = _value->find(member);

@@ -9,6 +9,7 @@
 #include "game/progress/JsonRecord.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/PlayerManager.h"
+#include "game/progress/TutorialData.h"
 
 namespace Core::SavingSystems {
 
@@ -45,6 +46,24 @@ bool SavingSystem::LoadPlayer() {
 }
 
 std::string SavingSystem::GetPlayerSavePath() { return engine::DataDirectory::Path() + "/" + PlayerSaveName; }
+
+void SavingSystem::SaveTutorialData(const TutorialData& tutorialData) {
+    WriteRecord(GetTutorialSavePath(), tutorialData.ToJson());
+}
+
+std::optional<TutorialData> SavingSystem::LoadTutorialData() {
+    const std::string path = GetTutorialSavePath();
+    auto json = ReadRecord(path);
+    if (!json) return std::nullopt;
+    try {
+        return TutorialData::FromRecord(JsonRecord(*json, "TutorialData"));
+    } catch (const JsonRecord::Error& fault) {
+        SetAsideDamaged(path, fault.what());
+        return std::nullopt;
+    }
+}
+
+std::string SavingSystem::GetTutorialSavePath() { return engine::DataDirectory::Path() + "/" + TutorialSaveName; }
 
 bool SavingSystem::WriteRecord(const std::string& path, const nlohmann::ordered_json& record) {
     return engine::AtomicFile::WriteAtomically(path, record.dump(Indent) + "\n");
