@@ -169,6 +169,11 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
         if (Shown(screens->GetWinScreen())) return Outcome::Won;
         if (Shown(screens->GetFailScreen())) return Outcome::Failed;
         if (moves >= MaxLevelMoves || _world.Time() - start > MaxLevelSeconds) return Outcome::Stuck;
+        if (const std::optional<glm::vec2> tap = _hintPanels.Due(_world)) {
+            _hands.Click(*tap);
+            while (_hands.IsBusy()) Frame();
+            continue;
+        }
         const TableView view = TableView::Read();
         quietFrames = view.CanInput ? quietFrames + 1 : 0;
         // Cards that have just turned over are still lifting; a press now would lose them.

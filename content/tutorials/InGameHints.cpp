@@ -18,8 +18,8 @@
 namespace content {
 
 namespace {
-// Panels hang just below the level's top bar, over the far edge of the table.
-constexpr float PanelHeight = 330.0f;
+// Panels lie along the bottom of the screen, below the hand slots: the level's top is full.
+constexpr float PanelBottom = 10.0f;
 }  // namespace
 
 void AddInGameHints(engine::World& world) {
@@ -34,7 +34,8 @@ void AddInGameHints(engine::World& world) {
 
     Tutorials::TutorialFinger& finger = TutorialPieces::Finger(world);
     engine::SceneObject& canvas = UiFactory::Canvas(world, InGameHints::CanvasName, TutorialPieces::CanvasOrder);
-    auto panel = [&](const char* name, const char* text) { return &TutorialPieces::Panel(canvas, name, text, PanelHeight); };
+    auto panel = [&](const char* name, const char* text) { return &TutorialPieces::Panel(canvas, name, text, 0.0f, PanelBottom + TutorialPieces::PanelHeight / 2);
+    };
 
     // The hints are made before their manager, which finds them beside it when it is created.
     engine::SceneObject& hints = world.CreateObject(InGameHints::TutManagerName);

@@ -77,12 +77,12 @@ Tutorials::TutorialFinger& TutorialPieces::Finger(engine::World& world) {
 }
 
 engine::SceneObject& TutorialPieces::Panel(engine::SceneObject& canvas, const std::string& name, const std::string& text,
-                                           float heightFromTop) {
-    auto& panel = UiFactory::Image(canvas, name, Placement::At({0.5f, 1.0f}, {0.0f, -heightFromTop}, {900.0f, 190.0f}),
+                                           float anchorY, float y) {
+    auto& panel = UiFactory::Image(canvas, name, Placement::At({0.5f, anchorY}, {0.0f, y}, {980.0f, PanelHeight}),
                                    SceneBackdrop::Plum().WithAlpha(0.92f), UiFactory::RoundedSprite());
     panel.Type = engine::UIImage::Kind::Sliced;
     panel.RaycastTarget = false;
-    auto& label = UiFactory::Label(panel.GetObject(), "Text", Placement::Fill(28.0f), text, 54.0f, SceneBackdrop::Cream());
+    auto& label = UiFactory::Label(panel.GetObject(), "Text", Placement::Fill(20.0f), text, 50.0f, SceneBackdrop::Cream());
     label.Shadow = engine::Color::Black().WithAlpha(0.4f);
     panel.GetObject().SetActive(false);
     return panel.GetObject();

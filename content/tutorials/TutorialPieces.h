@@ -21,10 +21,12 @@ public:
 
     // The finger in the world, at rest.
     static Tutorials::TutorialFinger& Finger(engine::World& world);
-    // A hidden panel with a short text, high on the screen (heightFromTop in canvas units);
-    // presses go through it to the table.
+    static constexpr float PanelHeight = 170.0f;  // canvas units
+
+    // A hidden panel with a short text, centred across the screen at that height of it
+    // (anchorY 0 bottom, 1 top, moved by y canvas units); presses go through it to the table.
     static engine::SceneObject& Panel(engine::SceneObject& canvas, const std::string& name, const std::string& text,
-                                      float heightFromTop);
+                                      float anchorY, float y);
 };
 
 }  // namespace content

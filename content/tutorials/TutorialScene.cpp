@@ -33,7 +33,7 @@ namespace {
 using engine::SceneObject;
 using engine::World;
 
-constexpr float PanelHeight = 330.0f;  // below the title, over the far edge of the table
+constexpr float PanelFromTop = 330.0f;  // below the title, over the far edge of the table
 // A hand card's placeholder lies a layer up, as a card in a slot does.
 constexpr float HandCardDepth = 0.3f;
 
@@ -77,7 +77,7 @@ void BuildTutorialScene(World& world) {
     InGameScene::BuildTable(world);
     SceneObject& canvas = UiFactory::Canvas(world, TutorialScene::CanvasName, TutorialPieces::CanvasOrder);
     BuildTopBar(canvas);
-    auto panel = [&](const char* name, const char* text) { return &TutorialPieces::Panel(canvas, name, text, PanelHeight); };
+    auto panel = [&](const char* name, const char* text) { return &TutorialPieces::Panel(canvas, name, text, 1.0f, -PanelFromTop); };
 
     SceneObject& object = world.CreateObject(TutorialScene::TutorialManagerName);
     object.AddComponent<Tutorials::Events::TutorialManagerEvents>();
