@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/PointerDispatcher.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Log.h"
@@ -43,6 +44,7 @@ void GameSetup::PreparePlatform(const LaunchOptions& options) {
     if (!options.DataDir.empty()) engine::DataDirectory::Override(options.DataDir);
     const std::string& data = engine::DataDirectory::Path();
     engine::Log::OpenFile(data + "/parlour.log");
+    engine::AtomicFile::RemoveStaleTemporaries(data);
     engine::KeyValueStore::Open(data + "/settings.json");
     engine::Resources::SetRoot(options.AssetsDir.empty() ? PARLOUR_ASSETS_DIR : options.AssetsDir);
     engine::Random::Seed(options.Seed ? *options.Seed

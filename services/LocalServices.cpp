@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SaveFile.h"
 #include "services/AdManager.h"
 #include "services/AdPresenter.h"
 #include "services/DeferredCalls.h"
@@ -61,15 +61,14 @@ void LocalServices::LoadGroups() {
     if (_groupsLoaded) return;
     _groupsLoaded = true;
     const std::string path = _directory + "/" + GroupsFileName;
-    auto text = engine::AtomicFile::ReadWhole(path);
-    if (!text) return;
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (!root.is_object() || !root.contains(GroupsKey) || !root[GroupsKey].is_object()) {
-        engine::Log::Error("The services file " + path + " is damaged; the A/B groups are drawn again");
+    std::optional<nlohmann::ordered_json> root = engine::SaveFile::ReadRecord(path);
+    if (!root) return;
+    if (!root->is_object() || !root->contains(GroupsKey) || !(*root)[GroupsKey].is_object()) {
+        engine::SaveFile::SetAsideDamaged(path, "it holds no A/B groups; they are drawn again");
         return;
     }
-    for (auto& [name, group] : root[GroupsKey].items()) {
-        if (group.is_number_integer() && (group.get<int>() == 1 || group.get<int>() == 2))
+    for (auto& [name, group] : (*root)[GroupsKey].items()) {
+        if (group.is_number_integer() && (group.get<long long>() == 1 || group.get<long long>() == 2))
             _groups[name] = group.get<int>();
         else
             engine::Log::Warning("The services file " + path + " has no group 1 or 2 for " + name + "; it is drawn again");
@@ -77,9 +76,9 @@ void LocalServices::LoadGroups() {
 }
 
 void LocalServices::SaveGroups() const {
-    nlohmann::json root;
+    nlohmann::ordered_json root;
     root[GroupsKey] = _groups;
-    engine::AtomicFile::WriteAtomically(_directory + "/" + GroupsFileName, root.dump(2) + "\n");
+    engine::SaveFile::WriteRecord(_directory + "/" + GroupsFileName, root, 2);
 }
 
 void LocalServices::AppendReport(const std::string& eventName, const std::string* levelID, std::optional<int> seconds,
