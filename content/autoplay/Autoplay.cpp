@@ -1,6 +1,7 @@
 #include "content/autoplay/Autoplay.h"
 
 #include "content/autoplay/AutoplayBot.h"
+#include "content/autoplay/AutoplayLessons.h"
 #include "content/autoplay/AutoplayShopper.h"
 #include "content/autoplay/TableView.h"
 #include "content/GameSetup.h"
@@ -8,11 +9,13 @@
 #include "engine/ui/UIRect.h"
 #include "game/cards/LevelManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/events/MainMenuUIEvents.h"
 #include "game/progress/PlayerManager.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "game/ui/ingame/buttons/RestartYesBtn.h"
 #include "game/ui/ingame/buttons/TryAgainBut.h"
 #include "game/ui/ingame/buttons/WinContinueBut.h"
+#include "game/ui/mainmenu/buttons/MenuButtons.h"
 #include "game/ui/mainmenu/buttons/PlayButton.h"
 
 namespace content {
@@ -96,12 +99,28 @@ engine::SceneObject* Autoplay::Shown(const engine::Ref<engine::SceneObject>& obj
 
 bool Autoplay::Play(int levels) {
     const size_t first = _results.size();
+    // A tutorial the game stands in is played first, as one of the runs.
+    bool tutorial = _world.ActiveSceneName() == Core::GameManager::InTutorialSceneName;
+    if (tutorial) {
+        if (!PlayTutorial()) return false;
+        --levels;
+    }
     while (_results.size() - first < static_cast<size_t>(levels)) {
         if (!ReachLevel() || !PlayLevel()) return false;
     }
     int wins = 0;
     for (size_t i = first; i < _results.size(); ++i) wins += _results[i].End == Outcome::Won;
-    _out << "won " << wins << " of " << levels << std::endl;
+    if (levels > 0 || !tutorial) _out << "won " << wins << " of " << levels << std::endl;
+    return true;
+}
+
+bool Autoplay::PlayTutorial() {
+    const std::optional<int> moves = AutoplayLessons(_world, _hands, [this] { Frame(); }).Play();
+    if (!moves) {
+        Fail("the tutorial did not lead to a level");
+        return false;
+    }
+    _out << "tutorial finished moves=" << *moves << std::endl;
     return true;
 }
 
@@ -113,9 +132,16 @@ bool Autoplay::ReachLevel() {
     const bool reached = WaitFor([this, &shopped, &roomScreenFrames] {
         if (_world.ActiveSceneName() == Core::GameManager::InGameSceneName) return true;
         if (_hands.IsBusy()) return false;
-        if (_world.ActiveSceneName() == Core::GameManager::MainMenuSceneName && ++roomScreenFrames > 1 && !shopped) {
-            AutoplayShopper::Shop(_out);
+        if (!shopped && _world.ActiveSceneName() == Core::GameManager::MainMenuSceneName) {
+            if (++roomScreenFrames < 2) return false;
             shopped = true;
+            // A finished room: on to the next one, where the gold buys on.
+            if (AutoplayShopper::Shop(_out)) {
+                NextRoom();
+                shopped = false;
+                roomScreenFrames = 0;
+                return false;
+            }
         }
         if (auto* play = _world.FindObjectOfType<UI::MainMenu::Buttons::PlayButton>(); play && play->IsActiveAndEnabled())
             Click(&play->GetObject());
@@ -123,6 +149,18 @@ bool Autoplay::ReachLevel() {
     });
     if (!reached) Fail("no level was reached from the scene \"" + _world.ActiveSceneName() + "\"");
     return reached;
+}
+
+// The room-complete panel's next-room button, which opens the room screen again on the next room.
+void Autoplay::NextRoom() {
+    auto* next = _world.FindObjectOfType<UI::MainMenu::Buttons::NextMetaBut>();
+    if (next && next->IsActiveAndEnabled()) {
+        Click(&next->GetObject());
+        return;
+    }
+    // After the last room the panel only thanks the player and offers no button; the bot asks
+    // for the room screen again the way that button would, so a long run goes on.
+    UI::MainMenu::Events::MainMenuUIEvents::OnClickNextMetaBut.Invoke();
 }
 
 bool Autoplay::PlayLevel() {
@@ -160,6 +198,11 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
         if (Shown(screens->GetWinScreen())) return Outcome::Won;
         if (Shown(screens->GetFailScreen())) return Outcome::Failed;
         if (moves >= MaxLevelMoves || _world.Time() - start > MaxLevelSeconds) return Outcome::Stuck;
+        if (const std::optional<glm::vec2> tap = _hintPanels.Due(_world)) {
+            _hands.Click(*tap);
+            while (_hands.IsBusy()) Frame();
+            continue;
+        }
         const TableView view = TableView::Read();
         quietFrames = view.CanInput ? quietFrames + 1 : 0;
         // Cards that have just turned over are still lifting; a press now would lose them.

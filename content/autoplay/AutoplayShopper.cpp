@@ -22,24 +22,25 @@ Items::ItemUpgradeManager* CheapestOnOffer(const Core::MainMenu::RoomManager& ro
 
 }  // namespace
 
-void AutoplayShopper::Shop(std::ostream& out) {
+bool AutoplayShopper::Shop(std::ostream& out) {
     Core::MainMenu::RoomManager* room = Core::MainMenu::RoomManager::Instance;
     Core::PlayerManager* player = Core::PlayerManager::Instance;
-    if (!room || !player) return;
+    if (!room || !player) return false;
     const int roomIndex = room->GetLivingRoomIndex();
     const int roomBefore = player->CurrentLivingRoom;
     while (Items::ItemUpgradeManager* slot = CheapestOnOffer(*room)) {
         const int price = slot->GetCurrentUpgradeCost();
-        if (player->GetGold() < price) return;
+        if (player->GetGold() < price) return false;
         const auto& variants = slot->ItemIDsPerLevel[static_cast<size_t>(slot->GetCurrentLevel())].ItemsThisLevel;
         slot->UpgradeItem(engine::Random::Range(0, static_cast<int>(variants.size())));
         out << "bought room=" << roomIndex << " item=" << slot->GetID() << " level=" << slot->GetCurrentLevel()
             << " variant=" << slot->GetCurrentItemID() << " price=" << price << " gold=" << player->GetGold() << std::endl;
         if (player->CurrentLivingRoom != roomBefore) {
             out << "room finished " << roomIndex << std::endl;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace content

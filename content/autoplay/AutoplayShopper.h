@@ -10,8 +10,9 @@ namespace content {
 //   room finished <r>
 class AutoplayShopper {
 public:
-    // Buys in the room standing on the room screen now; nothing when there is none.
-    static void Shop(std::ostream& out);
+    // Buys in the room standing on the room screen now (nothing when there is none); whether
+    // a purchase finished the room.
+    static bool Shop(std::ostream& out);
 };
 
 }  // namespace content

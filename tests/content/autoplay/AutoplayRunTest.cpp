@@ -33,8 +33,9 @@ protected:
         level << "]}";
     }
     // A player without discards, so that a hand without a move is really stuck.
-    void WritePlayer() {
-        std::ofstream(data / "Player.sav") << R"({"PlayerDataVersion": 1, "CurrentLevel": 1, "Gold": 400, "Discards": 0, "TotalLevelsPlayed": 1})";
+    void WritePlayer(int totalLevelsPlayed = 1) {
+        std::ofstream(data / "Player.sav") << R"({"PlayerDataVersion": 1, "CurrentLevel": 1, "Gold": 400, "Discards": 0, "TotalLevelsPlayed": )"
+                                          << totalLevelsPlayed << "}";
     }
     std::vector<std::string> Play(int levels, bool& finished) {
         auto& services = Services::ServiceProvider::Install<Services::ScriptedServices>();
@@ -79,9 +80,10 @@ TEST_F(AutoplayRunTest, PlaysLevelsInARowFromTheRoomScreenAndTheSaveFileShowsThe
     EXPECT_EQ(saved["Gold"], 1200);
 }
 
-// Five different cards and four slots: the fifth has nowhere to go.
+// Five different cards and four slots: the fifth has nowhere to go. (A first level would open
+// only one slot.)
 TEST_F(AutoplayRunTest, ALevelWithoutAMoveIsGivenUpWithTheRestartButtonAndPlayedAgain) {
-    WritePlayer();
+    WritePlayer(2);
     WriteLevel(1, {1, 2, 3, 4, 5});
     bool finished = false;
     const std::vector<std::string> lines = Play(2, finished);
