@@ -9,6 +9,7 @@
 #include "engine/core/Channel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
+#include "engine/core/Roster.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -60,6 +61,13 @@ public:
             if (auto* t = o->GetComponent<T>()) return t;
         }
         return nullptr;
+    }
+    // The active, enabled components of a rostered kind (Rostered), without a search.
+    template <class T>
+    Roster<T>& RosterOf() {
+        auto& slot = _rosters[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<Roster<T>>();
+        return static_cast<Roster<T>&>(*slot);
     }
     SceneObject* FindObject(const std::string& name) const;
     size_t ObjectCount() const;
@@ -121,6 +129,7 @@ private:
     void TickSystems(FramePhase phase);
     void SetSceneOfTree(SceneObject& o, Scene& scene);
 
+    std::unordered_map<std::type_index, std::unique_ptr<RosterBase>> _rosters;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::unique_ptr<Scene> _persistentScene;
     std::unique_ptr<Scene> _activeScene;
