@@ -33,8 +33,9 @@ protected:
         level << "]}";
     }
     // A player without discards, so that a hand without a move is really stuck.
-    void WritePlayer() {
-        std::ofstream(data / "Player.sav") << R"({"PlayerDataVersion": 1, "CurrentLevel": 1, "Gold": 400, "Discards": 0, "TotalLevelsPlayed": 1})";
+    void WritePlayer(int totalLevelsPlayed = 1) {
+        std::ofstream(data / "Player.sav") << R"({"PlayerDataVersion": 1, "CurrentLevel": 1, "Gold": 400, "Discards": 0, "TotalLevelsPlayed": )"
+                                          << totalLevelsPlayed << "}";
     }
     std::vector<std::string> Play(int levels, bool& finished, double clockStart = 0.0) {
         world.StartClockAt(clockStart);
@@ -80,7 +81,6 @@ TEST_F(AutoplayRunTest, PlaysLevelsInARowFromTheRoomScreenAndTheSaveFileShowsThe
     EXPECT_EQ(saved["Gold"], 1200);
 }
 
-// Five different cards and four slots: the fifth has nowhere to go.
 // Far into the game's life every frame still moves the game on by its own length, so deals,
 // waits and animations end as they do at the start.
 TEST_F(AutoplayRunTest, AGameWhoseClockStartsFarOnPlaysALevelToTheEndAtTrueSpeed) {
@@ -94,8 +94,10 @@ TEST_F(AutoplayRunTest, AGameWhoseClockStartsFarOnPlaysALevelToTheEndAtTrueSpeed
     EXPECT_NEAR(world.Time() - Start, static_cast<double>(world.FrameCount()) * content::Autoplay::Dt, 1e-4);
 }
 
+// Five different cards and four slots: the fifth has nowhere to go. (A first level would open
+// only one slot.)
 TEST_F(AutoplayRunTest, ALevelWithoutAMoveIsGivenUpWithTheRestartButtonAndPlayedAgain) {
-    WritePlayer();
+    WritePlayer(2);
     WriteLevel(1, {1, 2, 3, 4, 5});
     bool finished = false;
     const std::vector<std::string> lines = Play(2, finished);
