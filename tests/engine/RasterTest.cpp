@@ -217,8 +217,11 @@ TEST(Raster, ScaledBlitDoesNotDarkenSoftEdges) {
         for (int x = 0; x < 24; ++x) {
             const Color32 c = image.At(x, y);
             if (c.A == 0) continue;
-            EXPECT_NEAR(c.R, 250, 2);
-            EXPECT_NEAR(c.G, 200, 2);
+            // Colours are kept premultiplied in 8 bits, so a faint pixel's colour is known only to
+            // one step of 255 / alpha; a darkened edge would be off by far more.
+            const float step = 255.0f / c.A;
+            EXPECT_NEAR(c.R, 250, 2 + step);
+            EXPECT_NEAR(c.G, 200, 2 + step);
         }
 }
 
