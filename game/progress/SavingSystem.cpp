@@ -26,19 +26,24 @@ bool SavingSystem::LoadPlayer() {
         engine::Log::Error("There is no player manager to load the player into");
         return false;
     }
-    const std::string path = GetPlayerSavePath();
+    std::optional<PlayerData> data = ReadPlayer(GetPlayerSavePath());
+    if (!data) return false;
+    PlayerManager::Instance->LoadPlayerFrom(*data);
+    return true;
+}
+
+std::optional<PlayerData> SavingSystem::ReadPlayer(const std::string& path) {
     auto json = ReadRecord(path);
-    if (!json) return false;
+    if (!json) return std::nullopt;
     PlayerData data;
     try {
         data = PlayerData::FromRecord(JsonRecord(*json, "PlayerData", PlayerSaveName));
     } catch (const JsonRecord::Error& fault) {
         SetAsideDamaged(path, fault.what());
-        return false;
+        return std::nullopt;
     }
     data.BringIntoRange();
-    PlayerManager::Instance->LoadPlayerFrom(data);
-    return true;
+    return data;
 }
 
 std::string SavingSystem::GetPlayerSavePath() { return engine::DataDirectory::Path() + "/" + PlayerSaveName; }

@@ -6,6 +6,8 @@
 
 namespace Core::SavingSystems {
 
+struct PlayerData;
+
 // Writes and reads the player file, one JSON record in the data folder. A write replaces the
 // whole file or nothing; a damaged file is kept aside and a new player starts; a file that
 // cannot be read is left alone for the whole run while a new player plays on.
@@ -21,6 +23,8 @@ public:
     // usable file.
     static bool LoadPlayer();
     static std::string GetPlayerSavePath();
+    // The player kept in this file, brought into range; nothing when there is no usable one.
+    static std::optional<PlayerData> ReadPlayer(const std::string& path);
 
     // The mechanism every save file of the game goes through (engine::SaveFile has the rules).
     // Pretty-printed; false (logged) when the file could not be written or must not be.
