@@ -59,8 +59,9 @@ void BuildTopBar(SceneObject& canvas, MainMenuUIManager& manager) {
 void BuildSaveTrouble(SceneObject& canvas) {
     std::optional<std::string> trouble = Core::SavingSystems::SavingSystem::CannotSaveReason();
     if (!trouble) return;
+    // Opaque, so it reads over whatever lies behind it in any window shape.
     auto& strip = UiFactory::Image(canvas, "SaveTrouble", Placement::At({0.5f, 1.0f}, {0, -300}, {1000, 150}),
-                                   SceneBackdrop::Plum().WithAlpha(0.85f), UiFactory::RoundedSprite());
+                                   SceneBackdrop::Plum(), UiFactory::RoundedSprite());
     strip.Type = engine::UIImage::Kind::Sliced;
     UiFactory::Label(strip.GetObject(), "SaveTroubleTmp", Placement::At({0.5f, 0.5f}, {0, 0}, {940, 130}), *trouble, 36,
                      SceneBackdrop::Cream());

@@ -21,9 +21,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetEcho(false);
     Reader = Core::SavingSystems::SaveFileReaders::Find(PARLOUR_SAVE_READER);
     if (!Reader) std::abort();
-    std::string pattern = (std::filesystem::temp_directory_path() / "parlour-fuzz-XXXXXX").string();
+    // In memory where there is such a folder: a reader that saves flushes to disk, and a disk is slow.
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "parlour-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     Folder = pattern;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder, ignored);
+    });
     return 0;
 }
 
