@@ -6,6 +6,7 @@
 #include "game/core/AnalyticsManager.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/SavingSystem.h"
+#include "game/progress/TutorialData.h"
 #include "services/LocalServices.h"
 
 namespace Core::SavingSystems {
@@ -14,6 +15,8 @@ const std::vector<SaveFileReader>& SaveFileReaders::All() {
     static const std::vector<SaveFileReader> readers = {
         {"player", SavingSystem::PlayerSaveName,
          [](const std::string& path) { SavingSystem::ReadPlayer(path); }},
+        {"tutorial", SavingSystem::TutorialSaveName,
+         [](const std::string& path) { SavingSystem::ReadTutorialData(path); }},
         {"settings", engine::KeyValueStore::FileName, [](const std::string& path) { engine::KeyValueStore::Open(path); }},
         {"services", Services::LocalServices::GroupsFileName,
          [](const std::string& path) {

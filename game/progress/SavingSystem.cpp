@@ -6,12 +6,26 @@
 #include "game/progress/JsonRecord.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/PlayerManager.h"
+#include "game/progress/TutorialData.h"
 
 namespace Core::SavingSystems {
 
 namespace {
 constexpr int Indent = 4;
+
+// The file's record as its owner reads it; a record the owner rejects is set aside as damaged.
+template <class Record>
+std::optional<Record> ReadInto(const std::string& path, const char* where, const char* file) {
+    auto json = SavingSystem::ReadRecord(path);
+    if (!json) return std::nullopt;
+    try {
+        return Record::FromRecord(JsonRecord(*json, where, file));
+    } catch (const JsonRecord::Error& fault) {
+        SavingSystem::SetAsideDamaged(path, fault.what());
+        return std::nullopt;
+    }
 }
+}  // namespace
 
 void SavingSystem::SavePlayer() {
     if (!PlayerManager::Instance) {
@@ -33,20 +47,24 @@ bool SavingSystem::LoadPlayer() {
 }
 
 std::optional<PlayerData> SavingSystem::ReadPlayer(const std::string& path) {
-    auto json = ReadRecord(path);
-    if (!json) return std::nullopt;
-    PlayerData data;
-    try {
-        data = PlayerData::FromRecord(JsonRecord(*json, "PlayerData", PlayerSaveName));
-    } catch (const JsonRecord::Error& fault) {
-        SetAsideDamaged(path, fault.what());
-        return std::nullopt;
-    }
-    data.BringIntoRange();
+    std::optional<PlayerData> data = ReadInto<PlayerData>(path, "PlayerData", PlayerSaveName);
+    if (data) data->BringIntoRange();
     return data;
 }
 
 std::string SavingSystem::GetPlayerSavePath() { return engine::DataDirectory::Path() + "/" + PlayerSaveName; }
+
+void SavingSystem::SaveTutorialData(const TutorialData& tutorialData) {
+    WriteRecord(GetTutorialSavePath(), tutorialData.ToJson());
+}
+
+std::optional<TutorialData> SavingSystem::LoadTutorialData() { return ReadTutorialData(GetTutorialSavePath()); }
+
+std::optional<TutorialData> SavingSystem::ReadTutorialData(const std::string& path) {
+    return ReadInto<TutorialData>(path, "TutorialData", TutorialSaveName);
+}
+
+std::string SavingSystem::GetTutorialSavePath() { return engine::DataDirectory::Path() + "/" + TutorialSaveName; }
 
 bool SavingSystem::WriteRecord(const std::string& path, const nlohmann::ordered_json& record) {
     return engine::SaveFile::WriteRecord(path, record, Indent);
