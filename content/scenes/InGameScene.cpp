@@ -9,6 +9,8 @@
 #include "content/scenes/InGameScenePictures.h"
 #include "content/scenes/InGameScreens.h"
 #include "content/scenes/SceneBackdrop.h"
+#include "content/scenes/SettingsPanel.h"
+#include "content/tutorials/InGameHints.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -28,9 +30,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
 #include "game/ui/ingame/InGameCameraManager.h"
+#include "game/ui/ingame/SettingsMenuOpener.h"
 #include "game/ui/ingame/buttons/WinContinueBut.h"
 #include "game/ui/ingame/texts/CurrentLevelTmp.h"
 #include "game/ui/ingame/texts/RemainingDiscardTMP.h"
+#include "game/ui/mainmenu/buttons/SettingsBut.h"
 
 namespace content {
 
@@ -60,6 +64,7 @@ constexpr glm::vec2 ShadowOffset{0.0f, -0.18f};
 constexpr float GlowDepth = -0.01f;
 constexpr glm::vec3 CounterOffset{1.45f, 2.05f, -0.05f};
 constexpr float CounterTextHeight = 0.72f;
+constexpr int SettingsCanvasOrder = 20;
 
 SceneObject& Sprite(World& world, const std::string& name, SceneObject* parent, const glm::vec3& position,
                     const engine::Sprite& sprite) {
@@ -81,7 +86,9 @@ void AddSlotCollider(SceneObject& place) {
     place.AddComponent<engine::BoxCollider>(glm::vec3(0.0f), glm::vec3(Pictures::SlotWidth, Pictures::SlotHeight, 0.1f));
 }
 
-void BuildCamera(World& world) {
+}  // namespace
+
+void InGameScene::BuildCamera(World& world) {
     SceneObject& object = world.CreateObject(InGameScene::MainCameraName);
     object.Tag = engine::Camera::MainCameraTag;
     object.GetTransform().SetPosition(CameraPosition);
@@ -102,12 +109,13 @@ void BuildCamera(World& world) {
     object.AddComponent<UI::InGame::InGameCameraManager>().InGameBackGroundTrans = &background;
 }
 
+namespace {
+
 void BuildDrivers(World& world) {
     SceneObject& start = world.CreateObject(InGameScene::CardsStartPointName);
     start.GetTransform().SetPosition(CardsStartPoint);
     SetCardPrefabs(world.CreateObject("LevelManager").AddComponent<Cards::LevelManager>());
     world.CreateObject("CardManager").AddComponent<Cards::CardManager>().CardsStartPoint = &start;
-    world.CreateObject("InputManager").AddComponent<Core::InputManager>();
 }
 
 void BuildHandSlots(World& world) {
@@ -170,20 +178,33 @@ void BuildTopBar(World& world) {
                                    64.0f, SceneBackdrop::Cream());
     level.Shadow = engine::Color::Black().WithAlpha(0.45f);
     level.GetObject().AddComponent<UI::InGame::Texts::CurrentLevelTmp>();
+
+    auto& settings = UiFactory::Button(canvas, "SettingsBut", Placement::At({1.0f, 1.0f}, {-230.0f, -90.0f}, {110.0f, 110.0f}),
+                                       "\u2699", SceneBackdrop::Plum());
+    settings.GetObject().AddComponent<UI::MainMenu::Buttons::SettingsBut>();
+    // Over every other screen of the level.
+    SceneObject& over = UiFactory::Canvas(world, "SettingsCanvas", SettingsCanvasOrder);
+    over.AddComponent<UI::InGame::SettingsMenuOpener>().SettingsMenu = &SettingsPanel::Build(over);
 }
 
 void BuildInGameScene(World& world) {
-    BuildCamera(world);
+    InGameScene::BuildCamera(world);
     BuildDrivers(world);
+    InGameScene::BuildTable(world);
+    BuildTopBar(world);
+    AddInGameScreens(world);
+    AddInGameHints(world);
+}
+
+}  // namespace
+
+void InGameScene::BuildTable(World& world) {
+    world.CreateObject("InputManager").AddComponent<Core::InputManager>();
     BuildHandSlots(world);
     BuildDiscardSlot(world);
     BuildSidePlaces(world);
     AddDeckAndWildCardSlot(world);
-    BuildTopBar(world);
-    AddInGameScreens(world);
 }
-
-}  // namespace
 
 void RegisterInGameScene() { engine::SceneRegistry::Register(Core::GameManager::InGameSceneName, BuildInGameScene); }
 
