@@ -162,8 +162,8 @@ bool Autoplay::PlayLevel() {
 
 Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
     InGameUIManager* screens = _world.FindObjectOfType<InGameUIManager>();
-    const float start = _world.Time();
-    float idleSince = -1.0f;
+    const double start = _world.Time();
+    double idleSince = -1.0;
     int quietFrames = 0;  // since the player may act and the last move was made
     for (;;) {
         if (Shown(screens->GetWinScreen())) return Outcome::Won;
@@ -184,12 +184,12 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
         const std::optional<BotMove> move = AutoplayBot::Choose(view);
         if (!move) {
             // Cards may still be on their way (into the deck, out of play); look again a little later.
-            if (idleSince < 0.0f) idleSince = _world.Time();
+            if (idleSince < 0.0) idleSince = _world.Time();
             if (_world.Time() - idleSince > StuckPatience) return Outcome::Stuck;
             Frame();
             continue;
         }
-        idleSince = -1.0f;
+        idleSince = -1.0;
         Perform(_hands, view, *move);
         ++moves;
         while (_hands.IsBusy()) Frame();

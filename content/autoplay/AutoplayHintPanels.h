@@ -27,7 +27,7 @@ public:
 private:
     struct Seen {
         engine::Ref<engine::SceneObject> Panel;
-        float Since = 0.0f;
+        double Since = 0.0;
         bool Tapped = false;
     };
     std::vector<Seen> _seen;

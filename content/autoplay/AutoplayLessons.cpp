@@ -33,7 +33,7 @@ void AutoplayLessons::Run(float seconds) {
 
 std::optional<int> AutoplayLessons::Play() {
     int moves = 0;
-    const float start = _world.Time();
+    const double start = _world.Time();
     while (!InLevel()) {
         if (_world.Time() - start > MaxSeconds) return std::nullopt;
         const Core::InputManager* gate = Core::InputManager::Instance;

@@ -147,7 +147,7 @@ void MainMenuOverlay::Build(engine::World& world, bool withRooms) {
         manager.SofaCompleteSpeech = &SpeechBubble::Build(canvas, "SofaCompleteSpeech", SofaCompleteText, 1);
         BuildMetaComplete(canvas, manager);
     }
-    manager.SettingsMenu = &SettingsPanel::Build(canvas);
+    manager.SettingsMenu = &SettingsPanel::Build(canvas, true);
 }
 
 }  // namespace content

@@ -85,7 +85,11 @@ public:
 
     // --- frames and time
     void Step(float deltaTime);
-    float Time() const { return _time; }
+    // Seconds of game time since the world began, exact enough for months of play.
+    double Time() const { return _time; }
+    // Moves the clock to a time of the game before anything waits on it: long-run checks start
+    // far on in the game's life.
+    void StartClockAt(double seconds) { _time = seconds; }
     float DeltaTime() const { return _deltaTime; }
     long FrameCount() const { return _frameCount; }
     int TargetFrameRate = 60;
@@ -140,12 +144,12 @@ private:
     std::vector<Ref<Component>> _pendingStarts;
     struct DelayedDestroy {
         Ref<SceneObject> Object;
-        float At;
+        double At;
     };
     std::vector<DelayedDestroy> _delayedDestroys;
     bool _hasDestroyed = false;
 
-    float _time = 0.0f;
+    double _time = 0.0;
     float _deltaTime = 0.0f;
     long _frameCount = 0;
     RoutineScheduler _routines;
