@@ -22,6 +22,7 @@ using engine::MeshBuilder;
 // A piece whose bottom lies this close to the floor stands on it and casts a shadow.
 constexpr float StandingHeight = 0.12f;
 constexpr float ShadowLift = 0.006f;
+constexpr int ShadowSegments = 14;
 // Rings of the soft shadow, widest first: each a little darker, so the edge fades.
 constexpr struct {
     float Spread;
@@ -84,7 +85,8 @@ void RoomMeshes::AddContactShadow(engine::World& world, engine::SceneObject& par
     engine::Mesh shadow;
     float lift = ShadowLift;
     for (const auto& ring : ShadowRings) {
-        engine::Mesh disc = MeshBuilder::Cylinder(1.0f, 1.0f, 0.001f, 20, engine::Color{0.05f, 0.03f, 0.02f, ring.Alpha});
+        // A cone too flat to see as one: its sides lie on the floor, its base faces down out of sight.
+        engine::Mesh disc = MeshBuilder::Cone(1.0f, 0.001f, ShadowSegments, engine::Color{0.05f, 0.03f, 0.02f, ring.Alpha});
         glm::mat4 placement = glm::translate(glm::mat4(1.0f), {centre.x, bounds.Min.y + lift, centre.y});
         shadow.Append(disc, glm::scale(placement, {half.x * ring.Spread, 1.0f, half.y * ring.Spread}));
         lift += 0.002f;
