@@ -1,6 +1,7 @@
 #include "content/autoplay/Autoplay.h"
 
 #include "content/autoplay/AutoplayBot.h"
+#include "content/autoplay/AutoplayRoomScreen.h"
 #include "content/autoplay/TableView.h"
 #include "content/GameSetup.h"
 #include "engine/core/World.h"
@@ -104,11 +105,16 @@ bool Autoplay::Play(int levels) {
     return true;
 }
 
-// From a room screen, the play button; the login scene leads there by itself.
+// From a room screen, through what it shows first, to the play button; the login scene leads
+// there by itself.
 bool Autoplay::ReachLevel() {
     const bool reached = WaitFor([this] {
         if (_world.ActiveSceneName() == Core::GameManager::InGameSceneName) return true;
         if (_hands.IsBusy()) return false;
+        if (const auto press = AutoplayRoomScreen::NextPress(_world)) {
+            _hands.Click(*press);
+            return false;
+        }
         if (auto* play = _world.FindObjectOfType<UI::MainMenu::Buttons::PlayButton>(); play && play->IsActiveAndEnabled())
             Click(&play->GetObject());
         return false;

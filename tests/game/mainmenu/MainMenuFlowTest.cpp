@@ -82,6 +82,8 @@ TEST_F(MainMenuFlowTest, AFinishedRoomShowsTheWayOnOrAfterTheLastRoomTheThanksOf
         ASSERT_TRUE(Shown(Overlay().MetaCompleteUI)) << c.Room;
         EXPECT_EQ(Shown("NextMetaBut"), !c.AllDone) << c.Room;
         EXPECT_EQ(Shown("AllRoomsDone"), c.AllDone) << c.Room;
+        // After the last room the cards go on: the room screen again, with its play button.
+        EXPECT_EQ(Shown("KeepPlayingBut"), c.AllDone) << c.Room;
     }
 }
 

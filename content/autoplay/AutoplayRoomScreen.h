@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// What the autoplay presses on the room screen before it plays on, as a player would: through
+// the customer's speeches, past the not-enough-gold panel and on from a finished room.
+class AutoplayRoomScreen {
+public:
+    // The screen point of the next press; nothing when only the play button is left.
+    static std::optional<glm::vec2> NextPress(engine::World& world);
+};
+
+}  // namespace content
