@@ -149,7 +149,7 @@ void MainMenuOverlay::Build(engine::World& world, bool withRooms) {
     BuildPlayRow(canvas, manager, withRooms);
     if (withRooms) {
         BuildNotEnoughGold(canvas, manager);
-        manager.SofaCompleteSpeech = &SpeechBubble::Build(canvas, "SofaCompleteSpeech", SofaCompleteText, 1);
+        manager.SofaCompleteSpeech = &SpeechBubble::Build(world, &canvas, "SofaCompleteSpeech", SofaCompleteText, 1);
         BuildMetaComplete(canvas, manager);
     }
     manager.SettingsMenu = &SettingsPanel::Build(canvas);
