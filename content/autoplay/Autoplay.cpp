@@ -2,6 +2,7 @@
 
 #include "content/autoplay/AutoplayBot.h"
 #include "content/autoplay/AutoplayRoomScreen.h"
+#include "content/autoplay/AutoplayShopper.h"
 #include "content/autoplay/TableView.h"
 #include "content/GameSetup.h"
 #include "engine/core/World.h"
@@ -105,15 +106,21 @@ bool Autoplay::Play(int levels) {
     return true;
 }
 
-// From a room screen, through what it shows first, to the play button; the login scene leads
-// there by itself.
+// From a room screen, through what it shows first and the purchases the gold allows, to the
+// play button; the login scene leads there by itself.
 bool Autoplay::ReachLevel() {
-    const bool reached = WaitFor([this] {
+    bool shopped = false;
+    int roomScreenFrames = 0;  // the room takes its saved state in its first frame
+    const bool reached = WaitFor([this, &shopped, &roomScreenFrames] {
         if (_world.ActiveSceneName() == Core::GameManager::InGameSceneName) return true;
         if (_hands.IsBusy()) return false;
         if (const auto press = AutoplayRoomScreen::NextPress(_world)) {
             _hands.Click(*press);
             return false;
+        }
+        if (_world.ActiveSceneName() == Core::GameManager::MainMenuSceneName && ++roomScreenFrames > 1 && !shopped) {
+            AutoplayShopper::Shop(_out);
+            shopped = true;
         }
         if (auto* play = _world.FindObjectOfType<UI::MainMenu::Buttons::PlayButton>(); play && play->IsActiveAndEnabled())
             Click(&play->GetObject());

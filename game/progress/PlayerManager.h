@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/PersistentSingleton.h"
@@ -105,10 +107,13 @@ private:
     void CopyFrom(const SavingSystems::PlayerData& playerData);
     SavingSystems::ItemData* FindCurrentRoomItem(int iD);
     bool HasRecordOf(const Core::MainMenu::RoomManager* room) const;
+    // Adds a record for every slot of the room that its saved record lacks; whether it added one.
+    bool CompleteRecordOf(const Core::MainMenu::RoomManager* room);
     // The slot's current record, or nothing (logged) when it cannot be read.
     std::optional<SavingSystems::ItemData> ReadSlot(const Items::ItemUpgradeManager* itemUpgradeManager) const;
 
     std::shared_ptr<const SavingSystems::IRoomRecordReader> _roomRecords;
+    std::set<std::pair<int, int>> _reportedStrays;  // room and item of saved records the room no longer has
     int _currentLevel = FirstLevelIndex;
     int _totalLevelsPlayed = FirstLevelIndex;
     std::vector<SavingSystems::LivingRoomData> _playerItems;
