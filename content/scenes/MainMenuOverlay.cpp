@@ -1,6 +1,7 @@
 #include "content/scenes/MainMenuOverlay.h"
 
 #include "content/scenes/InGameScreenArt.h"
+#include "content/scenes/ItemMenus.h"
 #include "content/scenes/MainMenuArt.h"
 #include "content/scenes/SceneBackdrop.h"
 #include "content/scenes/SettingsPanel.h"
@@ -148,6 +149,7 @@ void MainMenuOverlay::Build(engine::World& world, bool withRooms) {
     BuildTopBar(canvas, manager);
     BuildPlayRow(canvas, manager, withRooms);
     if (withRooms) {
+        ItemMenus::Build(canvas);
         BuildNotEnoughGold(canvas, manager);
         manager.SofaCompleteSpeech = &SpeechBubble::Build(world, &canvas, "SofaCompleteSpeech", SofaCompleteText, 1);
         BuildMetaComplete(canvas, manager);
