@@ -10,6 +10,7 @@
 #include "engine/ui/UIText.h"
 #include "game/ui/common/PanelAppear.h"
 #include "game/ui/mainmenu/BuyMenuUIManager.h"
+#include "game/ui/mainmenu/ItemIconPainter.h"
 #include "game/ui/mainmenu/SelectItemMenuUIManager.h"
 #include "game/ui/mainmenu/buttons/MenuButtons.h"
 
@@ -85,6 +86,7 @@ void BuildActions(SceneObject& panel, const char* acceptCaption, engine::Ref<Sce
 
 void ItemMenus::Build(SceneObject& canvas) {
     namespace Buttons = UI::MainMenu::Buttons;
+    auto& painter = canvas.AddComponent<UI::MainMenu::ItemIconPainter>();
     SceneObject& buyObject = UiFactory::Panel(canvas, "BuyMenu", Placement::Fill());
     auto& buy = buyObject.AddComponent<UI::MainMenu::BuyMenuUIManager>();
     Sheet buySheet = BuildSheet(buyObject, "Choose a style");
@@ -92,6 +94,7 @@ void ItemMenus::Build(SceneObject& canvas) {
     BuildActions<Buttons::BuyAcceptButton, Buttons::BuyUICloseButton>(*buySheet.Panel, "BUY", buy.BuyAcceptButton,
                                                                       buy.BuyUICloseButton);
     buy.SelectItemButtons.emplace_back(buySheet.Root);
+    buy.IconPainter = &painter;
     buy.SetUIActive(false);
 
     SceneObject& selectObject = UiFactory::Panel(canvas, "SelectMenu", Placement::Fill());
@@ -101,6 +104,7 @@ void ItemMenus::Build(SceneObject& canvas) {
     BuildActions<Buttons::SelectAcceptButton, Buttons::SelectUICloseButton>(*selectSheet.Panel, "KEEP", select.SelectAcceptButton,
                                                                             select.SelectUICloseButton);
     select.SelectItemButtons.emplace_back(selectSheet.Root);
+    select.IconPainter = &painter;
     select.SetUIActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/meta/Item.h"
 #include "game/meta/ItemUpgradeManager.h"
+#include "game/ui/mainmenu/ItemIconPainter.h"
 
 namespace UI::MainMenu {
 
@@ -28,6 +29,7 @@ void ItemMenu::ActivateButtons() {
     BindChoices();
     for (size_t i = 0; i < ItemIcons.size(); ++i) {
         Items::Item* item = IconItemAt(static_cast<int>(i));
+        if (ItemIconPainter* painter = IconPainter.Get(); painter && item) painter->Paint(*item);
         if (engine::UIImage* icon = ItemIcons[i].Get(); icon && item) icon->Sprite = item->GetUpgradeButtonSprite();
         // A level with fewer variants than the menu has places leaves the rest out.
         if (i < SelectButtons.size())

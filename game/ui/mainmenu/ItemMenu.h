@@ -16,6 +16,8 @@ class ItemUpgradeManager;
 
 namespace UI::MainMenu {
 
+class ItemIconPainter;
+
 // What the buy menu and the select menu share: a row of variant icons with a choice button each,
 // an accept and a close button, shown together for one item slot. The menu stays active while
 // closed, so it hears its channels; only its pieces come and go.
@@ -26,6 +28,7 @@ public:
     std::vector<engine::Ref<engine::UIImage>> ItemIcons;              // icon i shows variant i
     std::vector<engine::Ref<engine::UIButton>> SelectButtons;         // button i chooses variant i
     std::vector<engine::Ref<engine::SceneObject>> ChosenMarks;        // mark i shows that variant i is chosen
+    engine::Ref<ItemIconPainter> IconPainter;                          // pictures the variants for the icons
 
     void SetUIActive(bool isActivate);
     // Shows the menu for the slot it was opened for, each icon with its variant's picture.

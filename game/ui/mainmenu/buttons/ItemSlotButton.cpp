@@ -36,10 +36,12 @@ void ItemSlotButton::PlaceOverSlot() {
     }
     const glm::vec3 screen = camera->WorldToScreenPoint(slot->GetItemPosForBuyButton());
     rect->SetScreenPosition({screen.x, screen.y});
+    // Held inside by the margin, and by half its own size too, so no part of it leaves the screen.
+    const glm::vec2 margin = glm::max(glm::vec2(EdgeMargin), rect->Size() * 0.5f);
     const glm::vec2 size = canvas->Size();
     const glm::vec2 at = rect->AnchoredPosition();
-    rect->SetAnchoredPosition({std::clamp(at.x, EdgeMargin, std::max(EdgeMargin, size.x - EdgeMargin)),
-                               std::clamp(at.y, EdgeMargin, std::max(EdgeMargin, size.y - EdgeMargin))});
+    rect->SetAnchoredPosition({std::clamp(at.x, margin.x, std::max(margin.x, size.x - margin.x)),
+                               std::clamp(at.y, margin.y, std::max(margin.y, size.y - margin.y))});
 }
 
 }  // namespace UI::MainMenu::Buttons

@@ -18,7 +18,7 @@ namespace UI::MainMenu::Buttons {
 // main camera sees it, held a little inside the canvas so it can always be pressed.
 class ItemSlotButton : public UI::GameButton {
 public:
-    // Reference units kept between the button's centre and the canvas's edge.
+    // Reference units kept at least between the button's centre and the canvas's edge.
     static constexpr float EdgeMargin = 35.0f;
 
     Items::ItemUpgradeManager* RelatedItemUpgradeManager();
