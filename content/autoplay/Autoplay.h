@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/autoplay/AutoplayHands.h"
+#include "content/autoplay/AutoplayHintPanels.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -18,8 +19,11 @@ struct LaunchOptions;
 // Plays levels in a row the way a player does, from wherever the game stands: the play button
 // on the room screen, moves on the table chosen by the bot and made with the pointer, and the
 // end screens' buttons. A level the bot can no longer move on is given up with the restart
-// button. Each level ends with one line on the output:
+// button; the hints' panels are tapped away once they have been read. Each level ends with one
+// line on the output:
 //   level <file> <won|failed|stuck> moves=<n> gold=<gold after>
+// A tutorial the game starts in is followed first, as one of the runs:
+//   tutorial finished moves=<n>
 class Autoplay {
 public:
     enum class Outcome { Won, Failed, Stuck };
@@ -61,6 +65,8 @@ private:
     // Steps until the condition holds; false when it did not within MaxWaitSeconds.
     template <class Condition>
     bool WaitFor(Condition done);
+    // Follows the tutorial's lessons until the level scene has loaded.
+    bool PlayTutorial();
     bool ReachLevel();
     bool PlayLevel();
     // Moves until the level ends; its outcome.
@@ -74,6 +80,7 @@ private:
     engine::World& _world;
     std::ostream& _out;
     AutoplayHands _hands;
+    AutoplayHintPanels _hintPanels;
     std::vector<LevelResult> _results;
 };
 

@@ -154,7 +154,7 @@ void MainMenuOverlay::Build(engine::World& world, bool withRooms) {
         manager.SofaCompleteSpeech = &SpeechBubble::Build(world, &canvas, "SofaCompleteSpeech", SofaCompleteText, 1);
         BuildMetaComplete(canvas, manager);
     }
-    manager.SettingsMenu = &SettingsPanel::Build(canvas);
+    manager.SettingsMenu = &SettingsPanel::Build(canvas, true);
 }
 
 }  // namespace content

@@ -139,6 +139,7 @@ protected:
     void SetUp() override {
         services = &Services::ServiceProvider::Install<Services::ScriptedServices>();
         std::filesystem::create_directories(assets / "SavedLevels");
+        WritePlayerFarOn();
         content::LaunchOptions options;
         options.DataDir = data.Path();
         options.AssetsDir = assets.Path();
@@ -157,6 +158,13 @@ protected:
 
 public:
     Core::PlayerManager& Player() { return *Core::PlayerManager::Instance; }
+
+    // A player with a new player's stock, far enough on that the deck and every slot are in
+    // play and no hint shows.
+    void WritePlayerFarOn() {
+        std::ofstream(data / "Player.sav") << R"({"PlayerDataVersion": 1, "Gold": 400, "WildCards": 0, "Discards": 1, "TotalLevelsPlayed": 20})";
+        std::ofstream(data / "Tutorial.sav") << R"({"PlayerDataVersion": 1, "IsFirstWildCardGiven": true, "IsFirst2048Given": true})";
+    }
 
     // Loads the level scene with this level; the first frame starts the level and its deal.
     void StartLevel(const std::string& levelText) {
