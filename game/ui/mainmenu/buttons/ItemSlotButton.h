@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/glm.hpp>
+
 #include "engine/core/Ref.h"
 #include "game/ui/common/GameButton.h"
 
@@ -20,6 +22,7 @@ class ItemSlotButton : public UI::GameButton {
 public:
     // Reference units kept at least between the button's centre and the canvas's edge.
     static constexpr float EdgeMargin = 35.0f;
+    static constexpr int MaxLifts = 8;
 
     Items::ItemUpgradeManager* RelatedItemUpgradeManager();
     // Over the slot's place on the screen, inside the canvas.
@@ -31,6 +34,10 @@ protected:
     void OnStart() override { PlaceOverSlot(); }
 
 private:
+    static void KeepInside(engine::UIRect& rect, glm::vec2 canvasSize);
+    // Another floating button on the screen that this one lies over, if any.
+    engine::UIRect* OverlappedButton(engine::UIRect& rect) const;
+
     engine::Ref<Items::ItemUpgradeManager> _relatedItemUpgradeManager;
     engine::Ref<engine::Canvas> _myCanvas;
     engine::Ref<engine::UIRect> _myRectTransform;
