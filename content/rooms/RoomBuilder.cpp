@@ -53,10 +53,13 @@ void AddSparkles(World& world, SceneObject& variant, const RoomBounds& bounds) {
     renderer.SetEnabled(false);
 }
 
-SceneObject& AddVariant(World& world, SceneObject& slot, const RoomVariant& variant) {
+// A slot hung from the ceiling or on a wall casts no shadow on the floor.
+bool StandsOnTheFloor(const RoomSlot& slot) { return slot.Position.y <= 0.0f; }
+
+SceneObject& AddVariant(World& world, SceneObject& slot, const RoomSlot& data, const RoomVariant& variant) {
     SceneObject& object = world.CreateObject("Item" + std::to_string(variant.ItemID), &slot);
     const RoomBounds bounds = RoomMeshes::AddPieces(world, object, variant.Primitives, false);
-    RoomMeshes::AddContactShadow(world, object, bounds, false);
+    if (StandsOnTheFloor(data)) RoomMeshes::AddContactShadow(world, object, bounds, false);
     AddSparkles(world, object, bounds);
     object.AddComponent<engine::Animator>(RoomBuilder::AppearAnimation());
     object.AddComponent<Items::Item>().ItemID = variant.ItemID;
@@ -74,14 +77,15 @@ Items::ItemUpgradeManager& AddSlot(World& world, SceneObject& root, const RoomSl
     slot.ItemUnLockIndex = data.ItemUnLockIndex;
     if (!data.OldItem.empty()) {
         SceneObject& old = world.CreateObject("OldItem", &object);
-        RoomMeshes::AddContactShadow(world, old, RoomMeshes::AddPieces(world, old, data.OldItem));
+        const RoomBounds bounds = RoomMeshes::AddPieces(world, old, data.OldItem);
+        if (StandsOnTheFloor(data)) RoomMeshes::AddContactShadow(world, old, bounds);
         slot.OldItem = &old;
     }
     for (size_t level = 0; level < data.Levels.size(); ++level) {
         Items::ItemIDsPerLevel record;
         record.LevelIndex = static_cast<int>(level);
         for (const RoomVariant& variant : data.Levels[level])
-            record.ItemsThisLevel.emplace_back(AddVariant(world, object, variant).GetComponent<Items::Item>());
+            record.ItemsThisLevel.emplace_back(AddVariant(world, object, data, variant).GetComponent<Items::Item>());
         slot.ItemIDsPerLevel.push_back(std::move(record));
     }
     SceneObject& anchor = world.CreateObject("ButtonAnchor", &object);
@@ -111,7 +115,7 @@ SceneObject& RoomBuilder::Build(World& world, const RoomFile& room) {
     return root;
 }
 
-std::shared_ptr<const engine::AnimatorController> RoomBuilder::EndCameraAnimation(const RoomFile& room) {
+std::shared_ptr<const engine::AnimatorController> RoomBuilder::EndCameraAnimation(const RoomFile& room, const RoomPose& start) {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddState("Idle", nullptr);
     if (room.EndCamera.empty()) return controller;
@@ -122,7 +126,8 @@ std::shared_ptr<const engine::AnimatorController> RoomBuilder::EndCameraAnimatio
     const P angles[] = {P::LocalEulerX, P::LocalEulerY, P::LocalEulerZ};
     for (int axis = 0; axis < 3; ++axis) {
         std::vector<engine::Keyframe> moves, turns;
-        for (const RoomPose& key : room.EndCamera) {
+        for (size_t i = 0; i < room.EndCamera.size(); ++i) {
+            const RoomPose& key = i == 0 ? RoomPose{room.EndCamera[0].Time, start.Position, start.Rotation} : room.EndCamera[i];
             moves.push_back({key.Time, key.Position[axis]});
             turns.push_back({key.Time, key.Rotation[axis]});
         }

@@ -49,12 +49,12 @@ void RoomCatalogue::RegisterTemplates() {
     }
 }
 
-Core::MainMenu::LivingRoomMetaData RoomCatalogue::MetaDataOf(int livingRoomIndex) {
+Core::MainMenu::LivingRoomMetaData RoomCatalogue::MetaDataOf(int livingRoomIndex, float aspect) {
     Core::MainMenu::LivingRoomMetaData entry;
     std::shared_ptr<const RoomFile> room = Room(livingRoomIndex);
     if (!room) return entry;
     entry.Room = TemplatePath(livingRoomIndex);
-    entry.CameraAnimatorController = RoomBuilder::EndCameraAnimation(*room);
+    entry.CameraAnimatorController = RoomBuilder::EndCameraAnimation(*room, room->CameraFor(aspect));
     entry.CustomerName = room->CustomerName;
     entry.CustomerPortrait = CustomerPortrait::Of(*room);
     // The speeches' templates follow the file as it reads now.

@@ -19,8 +19,9 @@ public:
     // The room file as it stands now, read again only when its text has changed; null when it
     // cannot be used (logged once per text).
     static std::shared_ptr<const RoomFile> Room(int livingRoomIndex);
-    // The catalogue entry of a room; without a usable file, the entry names no room.
-    static Core::MainMenu::LivingRoomMetaData MetaDataOf(int livingRoomIndex);
+    // The catalogue entry of a room on a screen of this width over height; without a usable
+    // file, the entry names no room.
+    static Core::MainMenu::LivingRoomMetaData MetaDataOf(int livingRoomIndex, float aspect);
 };
 
 }  // namespace content

@@ -103,6 +103,7 @@ RoomPrimitive::Shape ShapeOf(const std::string& name) {
 
 RoomPrimitive::Layer LayerOf(const std::string& name) {
     static const std::map<std::string, RoomPrimitive::Layer> layers{{"Shell", RoomPrimitive::Layer::Shell},
+                                                                    {"Trim", RoomPrimitive::Layer::Trim},
                                                                     {"Decor", RoomPrimitive::Layer::Decor},
                                                                     {"Shadow", RoomPrimitive::Layer::Shadow},
                                                                     {"Furniture", RoomPrimitive::Layer::Furniture}};
@@ -268,6 +269,8 @@ std::optional<RoomFile> RoomFile::Parse(const std::string& text, const std::stri
                 room.IntroSpeeches.push_back(speech.get<std::string>());
             }
         if (const Json* camera = Member(json, "Camera")) room.Camera = ReadPose(*camera);
+        room.WideCamera = room.Camera;
+        if (const Json* camera = Member(json, "WideCamera")) room.WideCamera = ReadPose(*camera);
         room.Backdrop = ColourOr(json, "Backdrop", room.Backdrop);
         if (const Json* light = Member(json, "Light")) {
             const Json& l = Object(*light, "Light");
@@ -313,6 +316,12 @@ std::optional<RoomFile> RoomFile::Parse(const std::string& text, const std::stri
         return std::nullopt;
     }
     return room;
+}
+
+RoomPose RoomFile::CameraFor(float aspect) const {
+    constexpr float Upright = 540.0f / 1170.0f, Wide = 16.0f / 9.0f;
+    const float t = std::clamp((aspect - Upright) / (Wide - Upright), 0.0f, 1.0f);
+    return {0.0f, glm::mix(Camera.Position, WideCamera.Position, t), glm::mix(Camera.Rotation, WideCamera.Rotation, t)};
 }
 
 std::optional<RoomFile> RoomFile::Load(int livingRoomIndex) {

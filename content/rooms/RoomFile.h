@@ -12,8 +12,9 @@ namespace content {
 // One solid of a room's furniture or shell, in the space of what it belongs to.
 struct RoomPrimitive {
     enum class Shape { Box, BevelledBox, Cylinder, Cone, Sphere, Profile };
-    // Drawn in this order whatever the depth: the shell, what lies on it, shadows, furniture.
-    enum class Layer { Shell = -3, Decor = -2, Shadow = -1, Furniture = 0 };
+    // Drawn in this order whatever the depth: the walls, floor and ceiling; their boards, trims
+    // and the sky; what hangs or lies on them (rugs, pictures, frames); shadows; furniture.
+    enum class Layer { Shell = -4, Trim = -3, Decor = -2, Shadow = -1, Furniture = 0 };
 
     Shape Kind = Shape::Box;
     glm::vec3 Size{1.0f};  // box, bevelled box; the sphere's and cylinder's scale
@@ -65,7 +66,8 @@ struct RoomFile {
     engine::Color CustomerHair{0.35f, 0.22f, 0.12f, 1.0f};
     engine::Color CustomerOutfit{0.3f, 0.5f, 0.6f, 1.0f};
     std::vector<std::string> IntroSpeeches;
-    RoomPose Camera;
+    RoomPose Camera;      // framing a phone held upright
+    RoomPose WideCamera;  // framing a landscape window (16:9); the same as Camera when not given
     engine::Color Backdrop{0.1f, 0.1f, 0.12f, 1.0f};  // beyond the walls
     glm::vec3 LightRotation{50.0f, 30.0f, 0.0f};
     engine::Color LightColour{1.0f, 0.93f, 0.8f, 1.0f};
@@ -80,6 +82,9 @@ struct RoomFile {
     // The packaged room file "Rooms/Room<index>", read and parsed.
     static std::optional<RoomFile> Load(int livingRoomIndex);
     static std::string PathOf(int livingRoomIndex) { return "Rooms/Room" + std::to_string(livingRoomIndex); }
+    // Where the room's cameras stand on a screen of this width over height: the view widens on
+    // narrow screens, so the camera draws back as the screen gets wider, between the two poses.
+    RoomPose CameraFor(float aspect) const;
 };
 
 }  // namespace content

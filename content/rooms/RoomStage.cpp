@@ -29,13 +29,14 @@ constexpr float FarClip = 200.0f;
 
 engine::Camera& PosedCamera(World& world, const char* name, const RoomFile* room) {
     SceneObject& object = world.CreateObject(name);
+    const RoomPose pose = room ? room->CameraFor(world.GetScreen().Aspect()) : RoomPose{};
     auto& camera = object.AddComponent<engine::Camera>();
     camera.Orthographic = false;
     camera.NearClip = NearClip;
     camera.FarClip = FarClip;
     if (room) {
-        object.GetTransform().SetPosition(room->Camera.Position);
-        object.GetTransform().SetEulerAngles(room->Camera.Rotation);
+        object.GetTransform().SetPosition(pose.Position);
+        object.GetTransform().SetEulerAngles(pose.Rotation);
         camera.ClearColor = room->Backdrop.ToColor32();
     }
     return camera;
@@ -60,7 +61,8 @@ SceneObject& PlainBackdrop(World& world) {
 
 void RoomStage::Build(World& world) {
     auto& list = world.CreateObject("LivingRoomList").AddComponent<Core::MainMenu::LivingRoomList>();
-    for (int index = 1; index <= RoomCatalogue::RoomCount; ++index) list.LivingRoomMetaDatas.push_back(RoomCatalogue::MetaDataOf(index));
+    for (int index = 1; index <= RoomCatalogue::RoomCount; ++index)
+        list.LivingRoomMetaDatas.push_back(RoomCatalogue::MetaDataOf(index, world.GetScreen().Aspect()));
     const int shown = Core::PlayerManager::Instance ? Core::PlayerManager::Instance->GetCurrentMetaGame()
                                                     : Core::PlayerManager::FirstLivingRoomIndex;
     std::shared_ptr<const RoomFile> room = RoomCatalogue::Room(shown);

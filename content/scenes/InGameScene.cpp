@@ -6,6 +6,7 @@
 
 #include "content/cards/CardTemplates.h"
 #include "content/scenes/InGameDeck.h"
+#include "content/scenes/InGameEndScreens.h"
 #include "content/scenes/InGameScenePictures.h"
 #include "content/scenes/InGameScreens.h"
 #include "content/scenes/SceneBackdrop.h"
@@ -186,7 +187,9 @@ void BuildTopBar(World& world) {
     settings.GetObject().AddComponent<UI::MainMenu::Buttons::SettingsBut>();
     // Over every other screen of the level.
     SceneObject& over = UiFactory::Canvas(world, "SettingsCanvas", SettingsCanvasOrder);
-    over.AddComponent<UI::InGame::SettingsMenuOpener>().SettingsMenu = &SettingsPanel::Build(over);
+    auto& opener = over.AddComponent<UI::InGame::SettingsMenuOpener>();
+    opener.SettingsMenu = &SettingsPanel::Build(over);
+    opener.HowToPlayWarning = &InGameEndScreens::HowToPlayWarning(over);
 }
 
 void BuildInGameScene(World& world) {

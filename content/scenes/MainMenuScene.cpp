@@ -13,7 +13,7 @@
 namespace content {
 
 namespace {
-// The room, when there is one, is the screen's background; without it a wallpaper is.
+// With the rooms the room is the screen's background; without them a wallpaper and the title are.
 void BuildRoomScreen(engine::World& world, const char* title, bool withRooms) {
     if (withRooms) {
         RoomStage::Build(world);

@@ -128,8 +128,8 @@ private:
     };
 
     std::shared_ptr<const SavingSystems::IRoomRecordReader> _roomRecords;
-    std::set<std::pair<int, int>> _reportedStrays;  // room and item of saved records the room no longer has
     std::optional<Stock> _stockOnLoan;
+    std::set<std::pair<int, int>> _reportedStrays;  // room and item of saved records the room no longer has
     int _currentLevel = FirstLevelIndex;
     int _totalLevelsPlayed = FirstLevelIndex;
     std::vector<SavingSystems::LivingRoomData> _playerItems;

@@ -27,8 +27,8 @@ namespace {
 using Core::Events::CoreEvents;
 using Items::ItemUpgradeManager;
 
-// Room 1 as its file has it: the sofa (slot 1, two levels at 600 and 1200) and the rug (slot 2,
-// one level at 400) are the first step; the ceiling lamp (slot 9) is the last.
+// Room 1 as its file has it: the sofa (slot 1, two levels) and the rug (slot 2, one level) are
+// the first step; the ceiling lamp (slot 9) is the last. Prices are read from the slots.
 constexpr int Sofa = 1;
 constexpr int Rug = 2;
 
@@ -74,7 +74,9 @@ TEST_F(BuyMenuTest, APurchaseThroughTheMenuChargesOnceShowsTheChosenVariantAndIs
     player.Gold = 1000;
     Start(1, player);
     int& upgrades = Count(Core::MainMenu::Events::MainMenuEvents::OnItemUpgraded);
-    EXPECT_EQ(PriceOn(Rug), "400");  // plain digits
+    const int price = Slot(Rug).GetCurrentUpgradeCost();
+    ASSERT_GT(price, 0);
+    EXPECT_EQ(PriceOn(Rug), std::to_string(price));  // plain digits
 
     OpenBuyMenu(Rug);
     EXPECT_FALSE(Shown(BuyButtonOf(Rug)));  // every buy button hides while the menu is open
@@ -82,15 +84,15 @@ TEST_F(BuyMenuTest, APurchaseThroughTheMenuChargesOnceShowsTheChosenVariantAndIs
     EXPECT_EQ(ShownVariant(Slot(Rug)), 23);  // the preview, at once
     Click(BuyMenu().BuyAcceptButton.Get());
     EXPECT_EQ(upgrades, 1);
-    EXPECT_EQ(PlayerManager().GetGold(), 600);
+    EXPECT_EQ(PlayerManager().GetGold(), 1000 - price);
     EXPECT_EQ(Slot(Rug).GetCurrentItemID(), 23);
     EXPECT_FALSE(BuyMenu().IsOpen());
     // A late press of accept and the notice again: nothing more is bought.
     UI::MainMenu::Events::MainMenuUIEvents::OnClickBuyAcceptButton.Invoke();
     EXPECT_EQ(upgrades, 1);
-    EXPECT_EQ(PlayerManager().GetGold(), 600);
+    EXPECT_EQ(PlayerManager().GetGold(), 1000 - price);
     const nlohmann::json saved = SavedPlayer();
-    EXPECT_EQ(saved["Gold"], 600);
+    EXPECT_EQ(saved["Gold"], 1000 - price);
     bool rugSaved = false;
     for (const auto& item : saved["PlayerItems"][0]["ItemDatas"])
         rugSaved |= item["ItemTypeID"] == Rug && item["CurrentLevel"] == 1 && item["CurrentItemID"] == 23;
@@ -99,7 +101,7 @@ TEST_F(BuyMenuTest, APurchaseThroughTheMenuChargesOnceShowsTheChosenVariantAndIs
 
 TEST_F(BuyMenuTest, AcceptBeforeAChoiceDoesNothingAndTooLittleGoldKeepsTheMenuAndThePreview) {
     Player player;
-    player.Gold = 300;
+    player.Gold = 20;  // short of any price
     Start(1, player);
     int& short_ = Count(CoreEvents::OnNotEnoughGold);
     OpenBuyMenu(Rug);
@@ -113,7 +115,7 @@ TEST_F(BuyMenuTest, AcceptBeforeAChoiceDoesNothingAndTooLittleGoldKeepsTheMenuAn
     EXPECT_TRUE(Shown(Overlay().NotEnoughGoldUI));
     EXPECT_TRUE(BuyMenu().IsOpen());
     EXPECT_EQ(ShownVariant(Slot(Rug)), 22);
-    EXPECT_EQ(PlayerManager().GetGold(), 300);
+    EXPECT_EQ(PlayerManager().GetGold(), 20);
     EXPECT_EQ(Slot(Rug).GetCurrentLevel(), 0);
 
     // Closing puts back what stood there and brings the controls back.
@@ -151,12 +153,14 @@ TEST_F(BuyMenuTest, ASecondLevelIsOfferedAtItsOwnPriceAndPreviewsTheVariantsOfTh
     Click(BuyMenu().BuyAcceptButton.Get());
     Tap({270.0f, 585.0f});  // the sofa speech
     ASSERT_TRUE(Shown(BuyButtonOf(Sofa)));
-    EXPECT_EQ(PriceOn(Sofa), "1200");
+    const std::vector<int> prices = Slot(Sofa).CostPerLevel;
+    ASSERT_EQ(prices.size(), 2u);
+    EXPECT_EQ(PriceOn(Sofa), std::to_string(prices[1]));
     OpenBuyMenu(Sofa);
     Choose(BuyMenu(), 1);
     EXPECT_EQ(ShownVariant(Slot(Sofa)), 15);
     Click(BuyMenu().BuyAcceptButton.Get());
-    EXPECT_EQ(PlayerManager().GetGold(), 5000 - 600 - 1200);
+    EXPECT_EQ(PlayerManager().GetGold(), 5000 - prices[0] - prices[1]);
     EXPECT_EQ(Slot(Sofa).GetCurrentItemID(), 15);
 }
 
@@ -210,6 +214,7 @@ TEST_F(BuyMenuTest, ThePurchaseThatFinishesTheRoomLeavesOnlyTheRoomCompletePanel
         {"ItemTypeID": 5, "CurrentLevel": 1, "CurrentItemID": 51}, {"ItemTypeID": 6, "CurrentLevel": 1, "CurrentItemID": 61},
         {"ItemTypeID": 7, "CurrentLevel": 1, "CurrentItemID": 71}, {"ItemTypeID": 8, "CurrentLevel": 1, "CurrentItemID": 81}]}])";
     Start(1, player);
+    const int price = Slot(9).GetCurrentUpgradeCost();
     OpenBuyMenu(9);
     Choose(BuyMenu(), 0);
     Click(BuyMenu().BuyAcceptButton.Get());
@@ -218,7 +223,7 @@ TEST_F(BuyMenuTest, ThePurchaseThatFinishesTheRoomLeavesOnlyTheRoomCompletePanel
     EXPECT_FALSE(Shown(Overlay().PlayBut));
     EXPECT_FALSE(Shown(Overlay().SettingsBut));
     EXPECT_FALSE(Shown(Overlay().MainMenuGoldCurrency));
-    EXPECT_EQ(PlayerManager().GetGold(), 4000);
+    EXPECT_EQ(PlayerManager().GetGold(), 5000 - price);
     EXPECT_EQ(PlayerManager().CurrentLivingRoom, 2);
 }
 
