@@ -30,6 +30,7 @@
 #include "game/cards/components/bomb/BombCounterLabel.h"
 #include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
+#include "game/meta/InGameBackGround.h"
 #include "game/ui/ingame/InGameCameraManager.h"
 #include "game/ui/ingame/SettingsMenuOpener.h"
 #include "game/ui/ingame/buttons/WinContinueBut.h"
@@ -100,6 +101,7 @@ void InGameScene::BuildCamera(World& world) {
     // Beyond the felt the camera's clear colour shows: the room around the table.
     SceneObject& background = world.CreateObject(InGameScene::BackgroundName, &object);
     background.GetTransform().SetLocalPosition({0.0f, 0.0f, BackgroundDistance});
+    background.AddComponent<Core::InGameBackGround>();
     SceneObject& felt = world.CreateObject("TableFelt", &background);
     felt.GetTransform().SetLocalPosition({0.0f, 0.0f, -FeltInFront});
     auto& feltQuad = felt.AddComponent<engine::QuadRenderer>();

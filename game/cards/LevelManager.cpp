@@ -54,7 +54,7 @@ void LevelManager::OnStart() {
 
 bool LevelManager::LoadLevel() {
     const std::string path = GetSavedLevelPath();
-    std::optional<std::string> text = engine::Resources::LoadText(path);
+    std::optional<std::string> text = engine::Resources::LoadText(path, LevelData::MaxFileSize);
     if (!text) {
         engine::Log::Error("The level " + path + " is not played: there is no such level file");
         return false;
