@@ -54,7 +54,7 @@ int LevelFileNow() {
 
 }  // namespace
 
-Autoplay::Autoplay(engine::World& world, std::ostream& out) : _world(world), _out(out) {}
+Autoplay::Autoplay(engine::World& world, std::ostream& out) : _world(world), _out(out), _purchases(out) {}
 
 int Autoplay::Run(const LaunchOptions& launch, int levels, std::ostream& out) {
     engine::World world;

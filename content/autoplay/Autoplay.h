@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/autoplay/AutoplayHands.h"
+#include "content/autoplay/AutoplayPurchaseLog.h"
 #include "content/autoplay/AutoplayHintPanels.h"
 #include "engine/core/Ref.h"
 
@@ -22,6 +23,7 @@ struct LaunchOptions;
 // button; the hints' panels are tapped away once they have been read. Each level ends with one
 // line on the output:
 //   level <file> <won|failed|stuck> moves=<n> gold=<gold after>
+// and each purchase on the room screen and each finished room its line (AutoplayPurchaseLog).
 // A tutorial the game starts in is followed first, as one of the runs:
 //   tutorial finished moves=<n>
 class Autoplay {
@@ -82,6 +84,7 @@ private:
     engine::World& _world;
     std::ostream& _out;
     AutoplayHands _hands;
+    AutoplayPurchaseLog _purchases;
     AutoplayHintPanels _hintPanels;
     std::vector<LevelResult> _results;
 };
