@@ -12,6 +12,8 @@
 #include "content/autoplay/Autoplay.h"
 #include "engine/PlatformTempFolder.h"
 #include "engine/core/World.h"
+#include "game/core/events/MainMenuEvents.h"
+#include "game/core/events/MainMenuUIEvents.h"
 #include "services/ScriptedServices.h"
 
 namespace {
@@ -104,6 +106,45 @@ TEST_F(AutoplayRunTest, ALevelWithoutAMoveIsGivenUpWithTheRestartButtonAndPlayed
     EXPECT_TRUE(finished);
     EXPECT_EQ(lines, (std::vector<std::string>{"level 1 stuck moves=4 gold=400", "level 1 stuck moves=4 gold=400", "won 0 of 2"}));
     EXPECT_EQ(SavedPlayer()["CurrentLevel"], 1);
+}
+
+// With the first room in place and gold to spend, the bot taps through the customer's intro and
+// buys what the gold allows through the floating buy buttons and the buy menu, then plays.
+TEST_F(AutoplayRunTest, OnTheRoomScreenTheBotBuysThroughTheMenusBeforeItPlays) {
+    std::filesystem::create_directories(assets / "Rooms");
+    std::filesystem::copy_file(std::string(PARLOUR_ASSETS_DIR) + "/Rooms/Room1.json", assets / "Rooms/Room1.json");
+    std::ofstream(data / "Player.sav") << R"({"PlayerDataVersion": 1, "CurrentLevel": 1, "Gold": 700, "TotalLevelsPlayed": 1})";
+    WriteLevel(1, {1, 1});
+    struct Counter : engine::Trackable {
+        int Opened = 0, Accepted = 0, Bought = 0, IntroEnded = 0;
+        void Open(Items::ItemUpgradeManager*) { ++Opened; }
+        void Accept() { ++Accepted; }
+        void Buy(Items::ItemUpgradeManager*) { ++Bought; }
+        void EndIntro() { ++IntroEnded; }
+    } counter;
+    using UI::MainMenu::Events::MainMenuUIEvents;
+    using Core::MainMenu::Events::MainMenuEvents;
+    MainMenuUIEvents::OnClickUpgradeItemButton.AddListener(&counter, &Counter::Open);
+    MainMenuUIEvents::OnClickBuyAcceptButton.AddListener(&counter, &Counter::Accept);
+    MainMenuEvents::OnItemUpgraded.AddListener(&counter, &Counter::Buy);
+    MainMenuUIEvents::OnIntroSpeechFinished.AddListener(&counter, &Counter::EndIntro);
+    bool finished = false;
+    Play(1, finished);
+    MainMenuUIEvents::OnClickUpgradeItemButton.RemoveListener(&counter, &Counter::Open);
+    MainMenuUIEvents::OnClickBuyAcceptButton.RemoveListener(&counter, &Counter::Accept);
+    MainMenuEvents::OnItemUpgraded.RemoveListener(&counter, &Counter::Buy);
+    MainMenuUIEvents::OnIntroSpeechFinished.RemoveListener(&counter, &Counter::EndIntro);
+
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(counter.IntroEnded, 1);
+    EXPECT_GE(counter.Bought, 2);
+    EXPECT_EQ(counter.Accepted, counter.Bought);
+    EXPECT_EQ(counter.Opened, counter.Bought);
+    const nlohmann::json saved = SavedPlayer();
+    int levels = 0;
+    for (const auto& item : saved["PlayerItems"][0]["ItemDatas"]) levels += item["CurrentLevel"].get<int>();
+    EXPECT_EQ(levels, counter.Bought);
+    EXPECT_GE(saved["Gold"].get<int>(), 400);  // what the level paid, after what was spent
 }
 
 }  // namespace
