@@ -226,5 +226,32 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{"nextInGameLevel", "3001"}, {"currentRoomIndex", 1}, {"currentMetaItemIndex", 2}}}),
     [](const auto& info) { return std::string(info.param.Player); });
 
+class RoomScreenIntroReportTest : public RoomScreenFixture {
+protected:
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const auto& report : services->Reports)
+            if (report.Kind == Kind::Event) names.push_back(report.Name);
+        return names;
+    }
+    void TapAnywhere() {
+        world.GetInput().PressPointer({100.0f, 900.0f});
+        world.Step(Dt);
+        world.GetInput().ReleasePointer({100.0f, 900.0f});
+        world.Step(Dt);
+    }
+};
+
+TEST_F(RoomScreenIntroReportTest, ANewPlayersIntroSpeechReportsItsStartAndEndWithTheNextLevelAndTheRoom) {
+    OpenRoomScreen();
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"MetaLoaded", "IntroSpeechStarted"}));
+    for (int i = 0; i < 4; ++i) TapAnywhere();
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"MetaLoaded", "IntroSpeechStarted", "IntroSpeechFinished"}));
+    const Parameters expected{{"nextInGameLevel", "1001"}, {"currentRoomIndex", 1}};
+    ASSERT_EQ(services->Reports.size(), 3u);
+    EXPECT_EQ(services->Reports[1].Values, expected);
+    EXPECT_EQ(services->Reports[2].Values, expected);
+}
+
 }  // namespace
 }  // namespace meta_test
