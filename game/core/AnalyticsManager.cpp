@@ -7,6 +7,7 @@
 #include "game/cards/CardManager.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/core/events/MainMenuUIEvents.h"
+#include "game/meta/RoomManager.h"
 #include "game/progress/PlayerManager.h"
 #include "services/Analytics.h"
 
@@ -104,7 +105,8 @@ void AnalyticsManager::OnTutorialFinished() {
 
 void AnalyticsManager::OnPlayerLivingRoomLoaded() {
     Parameters parameters = RoomScreenParameters();
-    parameters.emplace_back("currentMetaItemIndex", (CurrentItemUnlockIndex ? CurrentItemUnlockIndex() : 0) + 1);
+    const MainMenu::RoomManager* room = MainMenu::RoomManager::Instance;
+    parameters.emplace_back("currentMetaItemIndex", (room ? room->GetCurrentItemUnlockIndex() : 0) + 1);
     LogReport("Meta Loaded: " + GetAnalyticsLevel(), parameters);
     Analytics::LogEvent("MetaLoaded", parameters);
 }

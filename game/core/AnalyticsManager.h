@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "game/core/PersistentSingleton.h"
@@ -21,11 +20,6 @@ public:
     // The level's identifier in reports: levels played x 1000 + 1, as text ("12001" for the
     // twelfth). The start and the success of one level carry the same one.
     static std::string GetAnalyticsLevel();
-
-    // The room screen's current item unlock index (0 while no item slot of the room is at its
-    // top level), asked when the room screen has loaded; set by whoever builds the room screen.
-    // Unset, the room counts as one with no finished slot.
-    std::function<int()> CurrentItemUnlockIndex;
 
 protected:
     void OnCreate() override;

@@ -1,4 +1,5 @@
 #include <climits>
+#include <optional>
 #include <sstream>
 
 #include "content/autoplay/Autoplay.h"
@@ -10,6 +11,7 @@
 #include "game/core/events/MainMenuUIEvents.h"
 #include "game/ending/LevelScreenFixture.h"
 #include "game/progress/PlayerData.h"
+#include "tests/game/meta/RoomScreenFixture.h"
 
 namespace level_screen_test {
 namespace {
@@ -135,16 +137,16 @@ class RoomScreenReportTest : public AnalyticsEventsTest, public ::testing::WithP
 TEST_P(RoomScreenReportTest, MetaLoadedAndTheIntroSpeechNameTheNextLevelAndARoomOfAtMostThree) {
     PlayerManager().CurrentLivingRoom = GetParam().CurrentLivingRoom;
     const int room = GetParam().ReportedRoom;
-    AnalyticsManager::Instance->CurrentItemUnlockIndex = [] { return 2; };
     CoreEvents::OnPlayerLivingRoomLoaded.Invoke();
     const auto& meta = OnlyReport();
     EXPECT_EQ(meta.Kind, Kind::Event);
     EXPECT_EQ(meta.Name, "MetaLoaded");
-    EXPECT_EQ(meta.Values, (Parameters{{"nextInGameLevel", "5001"}, {"currentRoomIndex", room}, {"currentMetaItemIndex", 3}}));
+    // No room on the screen: no finished step.
+    EXPECT_EQ(meta.Values, (Parameters{{"nextInGameLevel", "5001"}, {"currentRoomIndex", room}, {"currentMetaItemIndex", 1}}));
     EXPECT_TRUE(log.Contains("Meta Loaded: 5001"));
     EXPECT_TRUE(log.Contains("nextInGameLevel5001"));
     EXPECT_TRUE(log.Contains("currentRoomIndex" + std::to_string(room)));
-    EXPECT_TRUE(log.Contains("currentMetaItemIndex3"));
+    EXPECT_TRUE(log.Contains("currentMetaItemIndex1"));
 
     for (auto* channel : {&MainMenuUIEvents::OnIntroSpeechStarted, &MainMenuUIEvents::OnIntroSpeechFinished}) {
         services->Reports.clear();
@@ -158,12 +160,6 @@ TEST_P(RoomScreenReportTest, MetaLoadedAndTheIntroSpeechNameTheNextLevelAndARoom
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomScreenReportTest,
                          ::testing::Values(RoomCase{1, 1}, RoomCase{3, 3}, RoomCase{4, 3}));
-
-TEST_F(AnalyticsEventsTest, ARoomScreenWithoutItsUnlockIndexCountsAsARoomWithNoFinishedSlot) {
-    AnalyticsManager::Instance->CurrentItemUnlockIndex = nullptr;
-    CoreEvents::OnPlayerLivingRoomLoaded.Invoke();
-    EXPECT_EQ(OnlyReport().Values.back(), (Services::Parameters::value_type{"currentMetaItemIndex", 1}));
-}
 
 TEST_F(AnalyticsEventsTest, TheIdentifierIsLevelsPlayedTimesAThousandPlusOneForAnyCountASaveMayHold) {
     struct Case {
@@ -189,3 +185,73 @@ TEST_F(AnalyticsEventsTest, ASecondManagerReportsNothingTwice) {
 
 }  // namespace
 }  // namespace level_screen_test
+
+namespace meta_test {
+namespace {
+
+using Kind = Services::ScriptedServices::ReportKind;
+using nlohmann::json;
+using Services::Parameters;
+
+struct VisitCase {
+    const char* Player;
+    std::optional<json> Save;
+    Parameters Reported;
+};
+
+class RoomScreenVisitReportTest : public RoomScreenFixture, public ::testing::WithParamInterface<VisitCase> {
+protected:
+    std::vector<Parameters> MetaLoadedReports() const {
+        std::vector<Parameters> reports;
+        for (const auto& report : services->Reports)
+            if (report.Kind == Kind::Event && report.Name == "MetaLoaded") reports.push_back(report.Values);
+        return reports;
+    }
+};
+
+TEST_P(RoomScreenVisitReportTest, EachVisitReportsMetaLoadedWithTheNextLevelTheRoomAndItsFinishedStepPlusOne) {
+    if (GetParam().Save) WriteSave(*GetParam().Save);
+    OpenRoomScreen();
+    EXPECT_EQ(MetaLoadedReports(), std::vector<Parameters>{GetParam().Reported});
+    Core::GameManager::LoadMainMenuScene();
+    Steps(2);
+    EXPECT_EQ(MetaLoadedReports(), (std::vector<Parameters>{GetParam().Reported, GetParam().Reported}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, RoomScreenVisitReportTest,
+    ::testing::Values(VisitCase{"New", std::nullopt, {{"nextInGameLevel", "1001"}, {"currentRoomIndex", 1}, {"currentMetaItemIndex", 1}}},
+                      // Both slots of step 1 at their top level.
+                      VisitCase{"FirstStepDone", SaveWith(1, 1, json::array({Record(1, 2, 14), Record(2, 1, 21), Record(3, 0, 0), Record(4, 0, 0)})),
+                                {{"nextInGameLevel", "3001"}, {"currentRoomIndex", 1}, {"currentMetaItemIndex", 2}}}),
+    [](const auto& info) { return std::string(info.param.Player); });
+
+class RoomScreenIntroReportTest : public RoomScreenFixture {
+protected:
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const auto& report : services->Reports)
+            if (report.Kind == Kind::Event) names.push_back(report.Name);
+        return names;
+    }
+    void TapAnywhere() {
+        world.GetInput().PressPointer({100.0f, 900.0f});
+        world.Step(Dt);
+        world.GetInput().ReleasePointer({100.0f, 900.0f});
+        world.Step(Dt);
+    }
+};
+
+TEST_F(RoomScreenIntroReportTest, ANewPlayersIntroSpeechReportsItsStartAndEndWithTheNextLevelAndTheRoom) {
+    OpenRoomScreen();
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"MetaLoaded", "IntroSpeechStarted"}));
+    for (int i = 0; i < 4; ++i) TapAnywhere();
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"MetaLoaded", "IntroSpeechStarted", "IntroSpeechFinished"}));
+    const Parameters expected{{"nextInGameLevel", "1001"}, {"currentRoomIndex", 1}};
+    ASSERT_EQ(services->Reports.size(), 3u);
+    EXPECT_EQ(services->Reports[1].Values, expected);
+    EXPECT_EQ(services->Reports[2].Values, expected);
+}
+
+}  // namespace
+}  // namespace meta_test
