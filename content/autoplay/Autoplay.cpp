@@ -2,6 +2,7 @@
 
 #include "content/autoplay/AutoplayBot.h"
 #include "content/autoplay/AutoplayLessons.h"
+#include "content/autoplay/AutoplayRoomScreen.h"
 #include "content/autoplay/TableView.h"
 #include "content/GameSetup.h"
 #include "engine/core/World.h"
@@ -13,6 +14,7 @@
 #include "game/ui/ingame/buttons/RestartYesBtn.h"
 #include "game/ui/ingame/buttons/TryAgainBut.h"
 #include "game/ui/ingame/buttons/WinContinueBut.h"
+#include "game/ui/mainmenu/MainMenuUIManager.h"
 #include "game/ui/mainmenu/buttons/PlayButton.h"
 
 namespace content {
@@ -121,11 +123,24 @@ bool Autoplay::PlayTutorial() {
     return true;
 }
 
-// From a room screen, the play button; the login scene leads there by itself.
+// From a room screen, through what it shows first and the purchases the gold allows, to the
+// play button; the login scene leads there by itself.
 bool Autoplay::ReachLevel() {
-    const bool reached = WaitFor([this] {
+    // A room screen shows its speeches and buy buttons only once its first frame has run.
+    engine::Ref<UI::MainMenu::MainMenuUIManager> screen;
+    int screenFrames = 0;
+    const bool reached = WaitFor([this, &screen, &screenFrames] {
         if (_world.ActiveSceneName() == Core::GameManager::InGameSceneName) return true;
-        if (_hands.IsBusy()) return false;
+        auto* overlay = _world.FindObjectOfType<UI::MainMenu::MainMenuUIManager>();
+        if (overlay != screen.Get()) {
+            screen = overlay;
+            screenFrames = 0;
+        }
+        if (++screenFrames <= RoomScreenSettleFrames || _hands.IsBusy()) return false;
+        if (const auto press = AutoplayRoomScreen::NextPress(_world)) {
+            _hands.Click(*press);
+            return false;
+        }
         if (auto* play = _world.FindObjectOfType<UI::MainMenu::Buttons::PlayButton>(); play && play->IsActiveAndEnabled())
             Click(&play->GetObject());
         return false;

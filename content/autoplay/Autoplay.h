@@ -43,6 +43,8 @@ public:
     static constexpr int MaxLevelMoves = 300;
     // With no move to make, the bot looks again for this long before it gives up.
     static constexpr float StuckPatience = 2.0f;
+    // Frames a room screen is given to show what it shows first (speeches, buy buttons).
+    static constexpr int RoomScreenSettleFrames = 2;
     // Longest wait for a screen, a button or a scene before the run is called off.
     static constexpr float MaxWaitSeconds = 30.0f;
 

@@ -6,6 +6,7 @@
 
 #include "content/cards/CardTemplates.h"
 #include "content/scenes/InGameDeck.h"
+#include "content/scenes/InGameEndScreens.h"
 #include "content/scenes/InGameScenePictures.h"
 #include "content/scenes/InGameScreens.h"
 #include "content/scenes/SceneBackdrop.h"
@@ -29,6 +30,7 @@
 #include "game/cards/components/bomb/BombCounterLabel.h"
 #include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
+#include "game/meta/InGameBackGround.h"
 #include "game/ui/ingame/InGameCameraManager.h"
 #include "game/ui/ingame/SettingsMenuOpener.h"
 #include "game/ui/ingame/buttons/WinContinueBut.h"
@@ -58,6 +60,7 @@ constexpr glm::vec3 DiscardSlotPosition{7.5f, SideRowY, 0.0f};
 // Far behind the table: the felt.
 constexpr float BackgroundDistance = 110.0f;
 constexpr float FeltInFront = 2.0f;
+constexpr float RoomPictureWidth = 2.0f * InGameScenePictures::FeltWidth;
 // Pictures just behind or in front of their place, so they never fight over depth.
 constexpr float ShadowDepth = 0.05f;
 constexpr glm::vec2 ShadowOffset{0.0f, -0.18f};
@@ -99,6 +102,10 @@ void InGameScene::BuildCamera(World& world) {
     // Beyond the felt the camera's clear colour shows: the room around the table.
     SceneObject& background = world.CreateObject(InGameScene::BackgroundName, &object);
     background.GetTransform().SetLocalPosition({0.0f, 0.0f, BackgroundDistance});
+    // The blurred room around the table; its picture is made wide enough to fill any window.
+    SceneObject& room = world.CreateObject("RoomPicture", &background);
+    room.GetTransform().SetLocalScale(glm::vec3(RoomPictureWidth / (Core::InGameBackGround::ReferencePictureWidth / 100.0f)));
+    room.AddComponent<Core::InGameBackGround>();
     SceneObject& felt = world.CreateObject("TableFelt", &background);
     felt.GetTransform().SetLocalPosition({0.0f, 0.0f, -FeltInFront});
     auto& feltQuad = felt.AddComponent<engine::QuadRenderer>();
@@ -184,7 +191,9 @@ void BuildTopBar(World& world) {
     settings.GetObject().AddComponent<UI::MainMenu::Buttons::SettingsBut>();
     // Over every other screen of the level.
     SceneObject& over = UiFactory::Canvas(world, "SettingsCanvas", SettingsCanvasOrder);
-    over.AddComponent<UI::InGame::SettingsMenuOpener>().SettingsMenu = &SettingsPanel::Build(over);
+    auto& opener = over.AddComponent<UI::InGame::SettingsMenuOpener>();
+    opener.SettingsMenu = &SettingsPanel::Build(over);
+    opener.HowToPlayWarning = &InGameEndScreens::HowToPlayWarning(over);
 }
 
 void BuildInGameScene(World& world) {

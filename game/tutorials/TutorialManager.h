@@ -41,7 +41,6 @@ public:
     engine::Ref<engine::SceneObject> TutorialMergeInfo, TutorialWildCardInfo, TutorialDiscardInfo, TutorialDeckInfo,
         Tutorial2048Info, Tutorial2048ComboInfo;
 
-    int GetCurrentTutIndex() const { return _currentTutIndex; }
     void ShowWithFinger(const glm::vec3& startVal, const glm::vec3& endVal);
     void StopShowWithFinger();
     // Exactly the lesson, or the panel, of that name is active.
@@ -49,10 +48,9 @@ public:
     void ActivateTutInfo(const engine::SceneObject* tutInfoToActivate);
 
 protected:
-    // Becomes the tutorial, lends the player's stock out, empties the lessons' stock and
-    // begins the first transition.
+    // Becomes the tutorial and begins the first transition.
     void OnCreate() override;
-    // Says the tutorial has begun.
+    // Lends the player's stock out, empties the lessons' stock and says the tutorial has begun.
     void OnStart() override;
     void OnActivate() override;
     void OnDeactivate() override;

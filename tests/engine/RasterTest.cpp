@@ -45,6 +45,13 @@ glm::vec2 AlphaCentroid(const Image& image) {
     return sum > 0 ? glm::vec2(sx / sum, sy / sum) : glm::vec2(-1);
 }
 
+// A case's name as a test name: letters and digits, the rest underscores.
+std::string CaseName(std::string name) {
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
 struct AreaCase {
     const char* Name;
     Path Shape;
@@ -78,12 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"quarter past the top right corner", Path::Circle({200, 0}, 30), 0.25f * Pi * 900},
         AreaCase{"wholly outside", Path::Circle({-500, 900}, 30), 0.0f},
         AreaCase{"frame", Path::RoundedFrame({10, 10}, {100, 100}, 0, 10), 100 * 100 - 80 * 80}),
-    [](const auto& info) {
-        std::string name = info.param.Name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    [](const auto& info) { return CaseName(info.param.Name); });
 
 TEST(Raster, OverlappingShapesOfOnePathFillTheirUnionOnce) {
     Path two = Path::Circle({80, 100}, 40);
@@ -246,12 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         StrokeCase{"miter corners", Square, true, Pen(10, Join::Miter, Cap::Butt), 110 * 110 - 90 * 90},
         StrokeCase{"bevelled corners", Square, true, Pen(10, Join::Bevel, Cap::Butt), 4000 - 4 * 12.5f},
         StrokeCase{"round corners", Square, true, Pen(10, Join::Round, Cap::Butt), 4000 - 4 * (25 - Pi * 25 / 4)}),
-    [](const auto& info) {
-        std::string name = info.param.Name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    [](const auto& info) { return CaseName(info.param.Name); });
 
 TEST(Raster, BrokenLinesAreLoggedAndDrawnSafely) {
     std::vector<std::string> lines;
@@ -269,7 +266,11 @@ TEST(Raster, BrokenLinesAreLoggedAndDrawnSafely) {
     raster.Stroke(line, Pen(4, Join::Round, Cap::Butt, {5, -1}), Paint::Solid(White));
     EXPECT_NEAR(CoveredArea(image), 30 * 4, 1.0f);
     EXPECT_EQ(lines.size(), 2u);
-    // An outline reaching far outside still draws the part inside: two lines across.
+    // A line running out of the picture draws the part inside; an outline reaching far
+    // outside too: two lines across.
+    Image out(40, 40);
+    Raster(out).Stroke(Path::Contour{{20, 20}, {90, 20}}, Pen(4, Join::Round, Cap::Butt), Paint::Solid(White));
+    EXPECT_NEAR(CoveredArea(out), 20 * 4, 1.0f);
     Image far(40, 40);
     Raster(far).Stroke(Path::Rect({-1e30f, 10}, {2e30f, 20}), Pen(4, Join::Miter, Cap::Butt), Paint::Solid(White));
     EXPECT_NEAR(CoveredArea(far), 2 * 40 * 4, 1.0f);

@@ -72,8 +72,9 @@ protected:
         Services::ServiceProvider::Uninstall();
     }
 
-    // Starts the level scene; its first frame has not run yet.
-    void Start(int deckSize, const std::vector<TableCard>& table, const Player& player = {}, int group = 1) {
+    // Starts the level scene (or the scene named, which leads to it); its first frame has not run yet.
+    void Start(int deckSize, const std::vector<TableCard>& table, const Player& player = {}, int group = 1,
+               const std::string& scene = "InGame") {
         services = &Services::ServiceProvider::Install<Services::ScriptedServices>();
         services->Group = group;
         WritePlayer(player);
@@ -83,7 +84,7 @@ protected:
         options.AssetsDir = assets.Path();
         options.Seed = Seed;
         options.LocalServices = false;
-        options.FirstScene = "InGame";
+        options.FirstScene = scene;
         options.Level = LevelNumber;
         content::GameSetup::PreparePlatform(options);
         content::GameSetup::AddSystems(world, false);
