@@ -27,6 +27,7 @@ std::unique_ptr<AudioSystem> AudioSystem::WithDevice() {
     system->_opening = std::async(std::launch::async, [] {
         Opened opened;
         opened.Device = SdlAudioBackend::Open(opened.Error);
+        SdlAudioBackend::ForgetThread();
         return opened;
     });
     return system;

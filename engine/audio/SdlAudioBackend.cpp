@@ -34,6 +34,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(rate, format, channels));
 }
 
+void SdlAudioBackend::ForgetThread() { SDL_TLSCleanup(); }
+
 std::string SdlAudioBackend::Description() const {
     return std::to_string(_rate) + " Hz, " + std::to_string(_channels) + " channels, " + SDL_GetCurrentAudioDriver();
 }

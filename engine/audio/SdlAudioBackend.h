@@ -28,6 +28,9 @@ public:
     // Opens the default audio device; null with the reason when there is none. Logs nothing,
     // so it may run on a thread of its own.
     static std::unique_ptr<SdlAudioBackend> Open(std::string& error);
+    // Frees what SDL keeps for the calling thread, for a thread SDL did not make that is about
+    // to end (SDL frees it by itself only for its own threads).
+    static void ForgetThread();
     // Rate, channels and driver, for the log.
     std::string Description() const;
     ~SdlAudioBackend() override;
