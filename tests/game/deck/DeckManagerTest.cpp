@@ -9,9 +9,9 @@
 #include "game/core/events/CardEvents.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/core/events/DeckManagerEvents.h"
-#include "tests/game/deck/DeckFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace deck_test {
+namespace game_test {
 namespace {
 
 using Cards::DeckManager;
@@ -22,22 +22,16 @@ using Core::Events::CoreEvents;
 // Half a card's width: where the first card of the row lies along the deck's x.
 constexpr float H = content::CardTemplates::Width / 2;
 
-class DeckManagerTest : public DeckFixture {
+class DeckManagerTest : public GameFixture {
 protected:
     void ListenToDeck() {
-        Listen(DeckManagerEvents::OnNewCardOpenedFromDeck, "Opened");
-        Listen(DeckManagerEvents::OnCardCoinConvertingFinished, "ConvertingFinished");
-        Listen(CardEvents::OnCardUsedFromTable, "UsedFromTable");
-        Listen(CoreEvents::OnInGameRewardedADStarted, "AdStarted");
-        Listen(CoreEvents::OnInGameRewardedADFinished, "AdFinished");
-        Listen(CoreEvents::StartLevelSuccessAnims, "Won");
         OnEach(DeckManagerEvents::OnDeckTopCardRefreshed, [this](Card* card) { refreshed.push_back(card); });
     }
     // A tap on the deck; true when it opened a card.
     bool TapOpens() {
-        const size_t before = Count("Opened");
+        const size_t before = notices.Count("DeckOpened");
         TapDeck();
-        return Count("Opened") > before;
+        return notices.Count("DeckOpened") > before;
     }
     std::vector<Card*> ClosedRow() {
         std::vector<Card*> row;
@@ -86,10 +80,10 @@ TEST_F(DeckManagerTest, TheTopCardOpensOntoTheSpotWhenTheDealEnds) {
     ListenToDeck();
     Start(3, TableOf({1}));
     Run(DealOf(1) - 0.1f);
-    EXPECT_EQ(Count("Opened"), 0u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 0u);
     Card* top = Deck().GetClosedCardsInDeck().back().Get();
     Run(0.3f);
-    EXPECT_EQ(Count("Opened"), 1u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 1u);
     ASSERT_EQ(Deck().GetCurrentOpenCard(), top);
     EXPECT_EQ(refreshed, std::vector<Card*>{top});
     EXPECT_FALSE(top->IsClosed);
@@ -104,7 +98,7 @@ TEST_F(DeckManagerTest, SizeBelowZeroBuildsNoDeckWithALogLine) {
     Start(-3, TableOf({1}));
     Run(DealOf(1) + 0.2f);
     EXPECT_TRUE(Deck().GetCardsInDeck().empty());
-    EXPECT_EQ(Count("Opened"), 0u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 0u);
     Deck().SetDeckSize(-3);
     EXPECT_EQ(Deck().GetDeckSize(), 0);
     EXPECT_TRUE(log.Contains("-3 cards was asked for; the level has no deck"));
@@ -117,10 +111,10 @@ TEST_F(DeckManagerTest, SizeAboveSixtyIsCappedWithALogLineAndItsFirstCardWaitsFo
     Run(DealOf(1) + 0.2f);
     EXPECT_TRUE(log.Contains("75 cards was asked for; it holds 60"));
     EXPECT_EQ(Deck().GetCardsInDeck().size(), 60u);
-    EXPECT_EQ(Count("Opened"), 0u) << "the row is still flying in";
+    EXPECT_EQ(notices.Count("DeckOpened"), 0u) << "the row is still flying in";
     EXPECT_FALSE(TapOpens());
     Run(0.05f + 60 * 0.05f + 1.0f - DealOf(1));
-    EXPECT_EQ(Count("Opened"), 1u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 1u);
 }
 
 // --- taps
@@ -131,7 +125,7 @@ TEST_F(DeckManagerTest, TapsAreRefusedDuringTheDealWhileACardOpensAndWhileInputI
     Run(1.6f);
     EXPECT_FALSE(TapOpens()) << "during the deal";
     Run(DealOf(1) + 0.2f - world.Time());
-    ASSERT_EQ(Count("Opened"), 1u);
+    ASSERT_EQ(notices.Count("DeckOpened"), 1u);
 
     EXPECT_TRUE(TapOpens());
     EXPECT_FALSE(TapOpens()) << "while the card opens";
@@ -166,12 +160,12 @@ TEST_F(DeckManagerTest, OnlyTheNewestOpenCardPlaysAndUsingItBringsTheOneBelowBac
     EXPECT_FALSE(first.IsClosed);
     EXPECT_EQ(Deck().GetCurrentOpenCard(), &first);
     EXPECT_EQ(refreshed.back(), &first);
-    EXPECT_EQ(Count("Opened"), 2u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 2u);
 
     // With the pile empty the last closed card turns up by itself.
     Card& last = *Deck().GetClosedCardsInDeck().back();
     DragToSlot(first, 1);
-    EXPECT_EQ(Count("Opened"), 3u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 3u);
     EXPECT_EQ(Deck().GetCurrentOpenCard(), &last);
     EXPECT_TRUE(Deck().GetClosedCardsInDeck().empty());
 }
@@ -195,7 +189,7 @@ TEST_F(DeckManagerTest, AnEmptiedDeckTakesASpecificCardThatTurnsUpWhenItHasArriv
     EXPECT_FALSE(TapOpens()) << "while it flies into the row";
     Run(DeckManager::ArrangeDuration);
     EXPECT_EQ(Deck().GetCurrentOpenCard(), card) << "the empty pile takes it at once";
-    EXPECT_EQ(Count("Opened"), 2u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 2u);
 }
 
 TEST_F(DeckManagerTest, ADisabledDeckHidesAndLocksItsCardsAndIgnoresTapsUntilEnabled) {
@@ -238,13 +232,13 @@ TEST_P(DeckWildCardJoin, AnUncoveredWildCardFliesIntoTheRowAndLeavesTheTableWhen
     EXPECT_EQ(ClosedRow(), row);
     EXPECT_EQ(wild.ThisCardPlace, CardPlace::InTable) << "still on its way";
     EXPECT_TRUE(InTable(wild));
-    EXPECT_EQ(Count("UsedFromTable"), 1u);
+    EXPECT_EQ(notices.Count("UsedFromTable"), 1u);
     EXPECT_FALSE(TapOpens()) << "while the row is arranged";
 
     Run(1.0f);
     EXPECT_EQ(wild.ThisCardPlace, CardPlace::InDeck);
     EXPECT_FALSE(InTable(wild));
-    EXPECT_EQ(Count("UsedFromTable"), 2u);
+    EXPECT_EQ(notices.Count("UsedFromTable"), 2u);
     EXPECT_EQ(wild.GetTransform().Parent(), &Deck().GetTransform());
     EXPECT_TRUE(wild.IsClosed);
     EXPECT_EQ(wild.LayerZ, static_cast<int>(GetParam().RowIndex) - 5);
@@ -287,7 +281,7 @@ TEST_F(DeckRewardedCards, TheEmptyDeckOffersFiveCardsThatCopyTheFirstTwoHandValu
     EXPECT_FALSE(CanInput());
     ASSERT_TRUE(services->AnswerNextAd(true));
     EXPECT_TRUE(CanInput());
-    EXPECT_EQ(Notices().back(), "AdFinished");
+    EXPECT_EQ(notices.Names({"AdStarted", "AdFinished"}).back(), "AdFinished");
     EXPECT_FALSE(Deck().IsRewardedButtonActive());
     EXPECT_FALSE(Deck().AddRewardedCardsSprite->IsActiveSelf());
 
@@ -320,7 +314,7 @@ TEST_F(DeckRewardedCards, WithoutAnAdvertisementTheTapDoesNothing) {
     TapDeck();
     EXPECT_TRUE(services->AdRequests.empty());
     EXPECT_TRUE(CanInput());
-    EXPECT_EQ(Count("AdStarted"), 0u);
+    EXPECT_EQ(notices.Count("AdStarted"), 0u);
 }
 
 TEST_F(DeckRewardedCards, TheOfferComesWhenAnAdvertisementBecomesAvailable) {
@@ -344,7 +338,7 @@ protected:
         open = Deck().GetCurrentOpenCard();
         goldBefore = PlayerManager().GetGold();
         DragToSlot(TableCardAt({-7.0f, 6.0f}), 0);
-        ASSERT_EQ(Count("Won"), 1u);
+        ASSERT_EQ(notices.Count("SuccessAnims"), 1u);
     }
     // When each closed card gave way to its coin, in row order (-1: never).
     std::vector<float> HiddenAt(float seconds) {
@@ -357,9 +351,8 @@ protected:
         return at;
     }
     float TimeOf(const std::string& notice) const {
-        for (const auto& h : heard)
-            if (h.Notice == notice) return h.At;
-        return -1.0f;
+        const std::vector<float> times = notices.TimesOf(notice);
+        return times.empty() ? -1.0f : times.front();
     }
     static float WaitBetween(const Card& card) {
         using Cards::CardComponents::CardToCoinConverter;
@@ -378,22 +371,22 @@ protected:
 TEST_F(DeckCoinConversion, GroupOneTurnsTheClosedCardsIntoCoinsOneAfterAnotherInRowOrder) {
     WinWithThreeClosedCards(1);
     const float wait = WaitBetween(*row[0]);
-    const float won = TimeOf("Won");
+    const float won = TimeOf("SuccessAnims");
     const std::vector<float> hidden = HiddenAt(3 * wait + 1.0f);
     for (size_t i = 0; i < row.size(); ++i) {
         SCOPED_TRACE("card " + std::to_string(i));
         EXPECT_NEAR(hidden[i] - won, static_cast<float>(i) * wait + 0.2f, 4 * Dt);
     }
-    EXPECT_NEAR(TimeOf("ConvertingFinished") - won, 3 * wait, 4 * Dt);
-    EXPECT_EQ(Count("ConvertingFinished"), 1u);
+    EXPECT_NEAR(TimeOf("Converted") - won, 3 * wait, 4 * Dt);
+    EXPECT_EQ(notices.Count("Converted"), 1u);
     EXPECT_EQ(PlayerManager().GetGold(), goldBefore + 3 * content::CardTemplates::CoinValue + Cards::LevelManager::GoldPerLevel);
     EXPECT_TRUE(open->MyMeshRenderer->IsEnabled()) << "the open card is not converted";
 }
 
 TEST_F(DeckCoinConversion, GroupTwoConvertsNothingAndReportsAtOnce) {
     WinWithThreeClosedCards(2);
-    EXPECT_EQ(Count("ConvertingFinished"), 1u);
-    EXPECT_EQ(TimeOf("ConvertingFinished"), TimeOf("Won"));
+    EXPECT_EQ(notices.Count("Converted"), 1u);
+    EXPECT_EQ(TimeOf("Converted"), TimeOf("SuccessAnims"));
     for (float hidden : HiddenAt(2.0f)) EXPECT_LT(hidden, 0.0f);
     EXPECT_EQ(PlayerManager().GetGold(), goldBefore + Cards::LevelManager::GoldPerLevel);
 }
@@ -403,8 +396,8 @@ TEST_F(DeckCoinConversion, ADisabledDeckReportsAtOnce) {
     StartAndDeal(4, TableOf({1}));
     Deck().Disable();
     DragToSlot(TableCardAt({-7.0f, 6.0f}), 0);
-    ASSERT_EQ(Count("Won"), 1u);
-    EXPECT_EQ(TimeOf("ConvertingFinished"), TimeOf("Won"));
+    ASSERT_EQ(notices.Count("SuccessAnims"), 1u);
+    EXPECT_EQ(TimeOf("Converted"), TimeOf("SuccessAnims"));
 }
 
 TEST_F(DeckCoinConversion, WaitsForRewardedCardsStillFlyingIntoTheRow) {
@@ -415,11 +408,11 @@ TEST_F(DeckCoinConversion, WaitsForRewardedCardsStillFlyingIntoTheRow) {
     const float arriving = world.Time() + DeckManager::ArrangeDuration;
     row = ClosedRow();
     DragToSlot(TableCardAt({-7.0f, 6.0f}), 0);
-    ASSERT_EQ(Count("Won"), 1u);
+    ASSERT_EQ(notices.Count("SuccessAnims"), 1u);
     const std::vector<float> hidden = HiddenAt(DeckManager::ArrangeDuration + 5 * WaitBetween(*row[0]) + 1.0f);
     EXPECT_NEAR(hidden[0], arriving + 0.2f, 4 * Dt) << "the first card turned into coins only after the row had arrived";
-    EXPECT_GT(TimeOf("ConvertingFinished"), arriving);
+    EXPECT_GT(TimeOf("Converted"), arriving);
 }
 
 }  // namespace
-}  // namespace deck_test
+}  // namespace game_test

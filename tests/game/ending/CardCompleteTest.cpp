@@ -1,10 +1,10 @@
 #include "content/cards/CardCompletionParts.h"
 #include "game/animations/CardPointParticles.h"
 #include "game/core/events/CardEvents.h"
-#include "game/ending/LevelScreenFixture.h"
+#include "tests/game/GameFixture.h"
 #include "game/ui/ingame/Streak2048UIManager.h"
 
-namespace level_screen_test {
+namespace game_test {
 namespace {
 
 using Cards::Events::CardEvents;
@@ -14,7 +14,7 @@ constexpr glm::vec2 OpenAt{-4.0f, 6.0f};
 constexpr glm::vec2 StaysAt{4.0f, 6.0f};  // keeps the level going
 
 // A 1024 waits in the first slot; the table's open 1024 goes onto it.
-class CardCompleteTest : public LevelScreenFixture {
+class CardCompleteTest : public GameFixture {
 protected:
     void MergeTo2048() {
         StartAndDeal(0, {{C1024, OpenAt}, {1, StaysAt}});
@@ -80,4 +80,4 @@ TEST_F(CardCompleteTest, WithoutA2048RowNoPointParticlesFly) {
 }
 
 }  // namespace
-}  // namespace level_screen_test
+}  // namespace game_test

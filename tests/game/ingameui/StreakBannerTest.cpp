@@ -1,8 +1,8 @@
 #include "content/scenes/InGameScreenArt.h"
 #include "game/core/events/ComboManagerEvents.h"
-#include "game/ending/LevelScreenFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace level_screen_test {
+namespace game_test {
 namespace {
 
 using Cards::Events::ComboManagerEvents;
@@ -12,7 +12,7 @@ struct StreakCase {
     const char* Banner;  // null: none
 };
 
-class StreakBannerTest : public LevelScreenFixture, public ::testing::WithParamInterface<StreakCase> {
+class StreakBannerTest : public GameFixture, public ::testing::WithParamInterface<StreakCase> {
 protected:
     std::vector<std::string> BannersShown() {
         std::vector<std::string> shown;
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Streaks, StreakBannerTest,
                                            StreakCase{5, "GreatStreak"}, StreakCase{25, "GreatStreak"}, StreakCase{4, nullptr},
                                            StreakCase{1, nullptr}));
 
-using StreakBannerReplayTest = LevelScreenFixture;
+using StreakBannerReplayTest = GameFixture;
 
 TEST_F(StreakBannerReplayTest, ABannerStillShowingStartsOverForTheNextStreak) {
     StartAndDeal(0, {{1, {0.0f, 6.0f}}});
@@ -51,4 +51,4 @@ TEST_F(StreakBannerReplayTest, ABannerStillShowingStartsOverForTheNextStreak) {
 }
 
 }  // namespace
-}  // namespace level_screen_test
+}  // namespace game_test
