@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/Raster.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -46,15 +46,6 @@ glm::vec2 AlphaCentroid(const Image& image) {
     return sum > 0 ? glm::vec2(sx / sum, sy / sum) : glm::vec2(-1);
 }
 
-// A case's description as a test name: letters and digits, the rest as underscores.
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.Name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-}
-
 struct AreaCase {
     const char* Name;
     Path Shape;
@@ -88,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"quarter past the top right corner", Path::Circle({200, 0}, 30), 0.25f * Pi * 900},
         AreaCase{"wholly outside", Path::Circle({-500, 900}, 30), 0.0f},
         AreaCase{"frame", Path::RoundedFrame({10, 10}, {100, 100}, 0, 10), 100 * 100 - 80 * 80}),
-    CaseName<AreaCase>);
+    ByCaseName());
 
 TEST(Raster, OverlappingShapesOfOnePathFillTheirUnionOnce) {
     Path two = Path::Circle({80, 100}, 40);
@@ -149,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverCase{"opacity scales alpha", {0, 0, 0, 0}, {0, 255, 0, 255}, 0.25f, {0, 255, 0, 64}},
                       OverCase{"half over half", {0, 0, 255, 128}, {255, 0, 0, 128}, 1, {170, 0, 85, 192}},
                       OverCase{"clear source changes nothing", {10, 20, 30, 40}, {255, 255, 255, 0}, 1, {10, 20, 30, 40}}),
-    CaseName<OverCase>);
+    ByCaseName());
 
 TEST(Raster, LinearGradientRunsFromStartToEndColour) {
     Image image(101, 4);

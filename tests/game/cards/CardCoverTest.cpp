@@ -88,7 +88,8 @@ TEST_P(CardCoverOrder, TwoCoversMustBothLeaveInEitherOrder) {
     EXPECT_TRUE(SameRotation(lower.MyTransform->Rotation(), engine::QuatFromEuler(lower.InitRot)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, CardCoverOrder, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Orders, CardCoverOrder, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "FirstCoverFirst" : "SecondCoverFirst"; });
 
 TEST_F(CardCoverTest, ACoverDestroyedMeanwhileNoLongerCounts) {
     Card& lower = OpenCardAt(2, {0, 0}, 1);

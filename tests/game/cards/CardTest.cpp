@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/render/QuadRenderer.h"
+#include "tests/CaseName.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {
@@ -120,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{CardPlace::InTable, CardPlace::InDeck, {"UsedFromTable"}},
                       // Destroyed is final: nothing moves and nothing is announced again.
                       PlaceCase{CardPlace::Destroyed, CardPlace::InHand, {}},
-                      PlaceCase{CardPlace::Destroyed, CardPlace::Destroyed, {}}));
+                      PlaceCase{CardPlace::Destroyed, CardPlace::Destroyed, {}}),
+    [](const auto& info) {
+        return "From" + std::to_string(static_cast<int>(info.param.From)) + "To" + std::to_string(static_cast<int>(info.param.To));
+    });
 
 TEST_F(CardTest, DestroyThisCardAnnouncesOnceAndRemovesTheObject) {
     Card& card = OpenCardAt(3, {0, 0}, 1);
@@ -162,7 +167,12 @@ INSTANTIATE_TEST_SUITE_P(Counts, CardFrozen,
                                            FrozenCase{{2}, 2, true, true}, FrozenCase{{5}, 2, true, true},
                                            FrozenCase{{2, -1}, 1, true, false}, FrozenCase{{2, -1, -1}, 0, false, false},
                                            FrozenCase{{1, -1, -1}, 0, false, false}, FrozenCase{{1, -5}, 1, true, false},
-                                           FrozenCase{{2, 0}, 0, false, false}));
+                                           FrozenCase{{2, 0}, 0, false, false}),
+                         [](const auto& info) {
+                             std::string name = "Set";
+                             for (int count : info.param.Counts) name += count < 0 ? "_Break" : "_" + std::to_string(count);
+                             return name;
+                         });
 
 TEST_F(CardTest, OpeningAFrozenCardCallsForAHammerOnlyOnceTheDealHasEnded) {
     Card& card = MakeCard();
@@ -228,7 +238,11 @@ INSTANTIATE_TEST_SUITE_P(Flights, CardDeal,
                          ::testing::Values(DealCase{0.0f, 0.0f, -900.0f},    // right above: -0.1
                                            DealCase{0.05f, 0.0f, 900.0f},    // just left of it: 0.1
                                            DealCase{-0.05f, 0.0f, -900.0f},  // just right of it: -0.1
-                                           DealCase{3.0f, 0.0f, 30.0f}, DealCase{-1.0f, 2.0f, -30.0f}));
+                                           DealCase{3.0f, 0.0f, 30.0f}, DealCase{-1.0f, 2.0f, -30.0f}),
+                         [](const auto& info) {
+                             const auto tenths = [](float x) { return std::to_string(static_cast<int>(std::lround(x * 10))); };
+                             return CaseName("From " + tenths(info.param.StartX) + " to " + tenths(info.param.RestX) + " tenths");
+                         });
 
 TEST_F(CardTest, MergePopBouncesAndSettlesOnTheScale) {
     Card& card = OpenCardAt(4, {0, 0}, 1);

@@ -172,7 +172,10 @@ TEST_P(HammerHits, EachHitTakesOneLayerAndAFreeCardStaysFree) {
 
 INSTANTIATE_TEST_SUITE_P(HammerIce, HammerHits,
                          ::testing::Values(HitCase{1, 1, 0}, HitCase{2, 1, 1}, HitCase{2, 2, 0}, HitCase{1, 2, 0},
-                                           HitCase{2, 3, 0}));
+                                           HitCase{2, 3, 0}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.Ice) + "Ice" + std::to_string(info.param.Hammers) + "Hammers";
+                         });
 
 TEST_F(HammerCardTest, AHammerWithNothingToStrikeWaitsFaceUpForTheNextFrozenCard) {
     Card& cover = Cover({3.0f, 0.0f});

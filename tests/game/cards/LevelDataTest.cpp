@@ -4,6 +4,7 @@
 
 #include "engine/PlatformLogCapture.h"
 #include "game/cards/LevelData.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -103,12 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRecord{"vector as list", R"({"InitPos": [1, 2, 3]})", "InitPos is not a vector"},
                       BadRecord{"axis as text", R"({"InitRot": {"z": "ten"}})", "InitRot.z is not a number"},
                       BadRecord{"record as number", "7", "is not a record"}),
-    [](const auto& info) {
-        std::string name = info.param.Name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    ByCaseName());
 
 struct BadLevel {
     std::string Text;
@@ -128,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Files, LevelDataBadFile,
                                            BadLevel{"[1, 2]", "is not a record"},
                                            BadLevel{R"({"Cards": {"TypeID": 1}})", "Cards is not a list"},
                                            BadLevel{R"({"DeckSize": "many"})", "DeckSize is not a whole number"},
-                                           BadLevel{R"({"DeckSize": 1e999})", "not JSON"}));
+                                           BadLevel{R"({"DeckSize": 1e999})", "not JSON"}),
+                         [](const auto& info) { return CaseName(std::to_string(info.index) + " " + info.param.Why); });
 
 TEST(LevelDataTest, ANegativeDeckIsAnEmptyDeck) {
     PlatformLogCapture log;

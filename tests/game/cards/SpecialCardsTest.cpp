@@ -10,6 +10,7 @@
 #include "game/cards/components/interfaces/ICardLoader.h"
 #include "game/core/events/CardManagerEvents.h"
 #include "tests/game/GameFixture.h"
+#include "tests/CaseName.h"
 
 namespace game_test {
 namespace {
@@ -75,7 +76,8 @@ TEST_P(BombUncovered, LeavesTheTableAndItsOwnRemovalCountsAgainstIt) {
     EXPECT_EQ(notices.Count("LevelFail"), moves <= 2 ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, BombUncovered, ::testing::Values(1, 2, 3, 5));
+INSTANTIATE_TEST_SUITE_P(Moves, BombUncovered, ::testing::Values(1, 2, 3, 5),
+                         [](const auto& info) { return std::to_string(info.param) + "MovesLeft"; });
 
 TEST_F(SpecialCardsTest, HammersAndBombsIgnoreThePointerAndLoadFaceUp) {
     for (auto [path, type] : {std::pair{content::CardTemplates::HammerCard, 12}, std::pair{content::CardTemplates::BombCard, 14}}) {
@@ -107,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, CountingCardStep,
                          ::testing::Values(StepCase{content::CardTemplates::AscendingCard, 4, 5},
                                            StepCase{content::CardTemplates::AscendingCard, 10, 1},
                                            StepCase{content::CardTemplates::DescendingCard, 4, 3},
-                                           StepCase{content::CardTemplates::DescendingCard, 1, 10}));
+                                           StepCase{content::CardTemplates::DescendingCard, 1, 10}),
+                         [](const auto& info) {
+                             return CaseName(std::string(info.param.Template) + " " + std::to_string(info.param.From) + " to " +
+                                             std::to_string(info.param.To));
+                         });
 
 TEST_F(SpecialCardsTest, ACountingCardKeepsItsValueOnceInAHandSlotOrMerged) {
     Card& ascending = Load(content::CardTemplates::AscendingCard, 15);

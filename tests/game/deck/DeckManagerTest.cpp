@@ -74,7 +74,8 @@ TEST_P(DeckRowGeometry, FillsTheDeckWidthFromTheFirstCardsLeftEdgeToTheLastCards
     EXPECT_EQ(Deck().GetOpenedCardsInDeck().size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DeckRowGeometry, ::testing::Values(1, 2, 7));
+INSTANTIATE_TEST_SUITE_P(Sizes, DeckRowGeometry, ::testing::Values(1, 2, 7),
+                         [](const auto& info) { return "Deck" + std::to_string(info.param); });
 
 TEST_F(DeckManagerTest, TheTopCardOpensOntoTheSpotWhenTheDealEnds) {
     ListenToDeck();

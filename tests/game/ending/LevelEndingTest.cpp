@@ -3,6 +3,7 @@
 #include "game/core/events/DeckManagerEvents.h"
 #include "game/core/events/LevelEndingAnimManagerEvents.h"
 #include "tests/game/GameFixture.h"
+#include "tests/CaseName.h"
 
 namespace game_test {
 namespace {
@@ -98,7 +99,8 @@ TEST_P(LevelEndingWithoutConversionTest, EndsInTheMoveThatEmptiedTheTable) {
 INSTANTIATE_TEST_SUITE_P(Endings, LevelEndingWithoutConversionTest,
                          ::testing::Values(QuickEnding{"no closed card left", 1, 1, "WinScreen"},
                                            QuickEnding{"no deck at all", 0, 1, "WinScreen"},
-                                           QuickEnding{"group 2 keeps its deck", 4, 2, "NoMetaWinScreen"}));
+                                           QuickEnding{"group 2 keeps its deck", 4, 2, "NoMetaWinScreen"}),
+                         [](const auto& info) { return CaseName(info.param.Why); });
 
 TEST_F(LevelEndingTest, ALevelWhoseDeckIsSwitchedOffStillEnds) {
     StartWithLastCard(4);

@@ -72,7 +72,8 @@ TEST_P(ConfirmedRestartTest, FailsTheLevelWithTheGroupsScreenAndSoundAndTryAgain
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, ConfirmedRestartTest,
-                         ::testing::Values(Group{1, "FailScreen", "NoMetaFailScreen"}, Group{2, "NoMetaFailScreen", "FailScreen"}));
+                         ::testing::Values(Group{1, "FailScreen", "NoMetaFailScreen"}, Group{2, "NoMetaFailScreen", "FailScreen"}),
+                         [](const auto& info) { return "Group" + std::to_string(info.param.Number); });
 
 // A bomb may end the level while the confirmation is open: its yes is gone with it.
 TEST_F(RestartTest, ALevelThatFailsWhileTheConfirmationIsOpenCannotFailTwice) {

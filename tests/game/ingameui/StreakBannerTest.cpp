@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Streaks, StreakBannerTest,
                          ::testing::Values(StreakCase{15, "GoodStreak"}, StreakCase{30, "GoodStreak"}, StreakCase{3, "GoodStreak"},
                                            StreakCase{10, "StreakOnFire"}, StreakCase{20, "StreakOnFire"},
                                            StreakCase{5, "GreatStreak"}, StreakCase{25, "GreatStreak"}, StreakCase{4, nullptr},
-                                           StreakCase{1, nullptr}));
+                                           StreakCase{1, nullptr}),
+                         [](const auto& info) { return "Streak" + std::to_string(info.param.Streak); });
 
 using StreakBannerReplayTest = GameFixture;
 

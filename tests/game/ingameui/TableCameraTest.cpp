@@ -22,7 +22,8 @@ TEST_P(TableCameraTest, FramesTheTableForTheWindowShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TableCameraTest,
-                         ::testing::Values(WindowShape{540, 1080, 2.164251f * 5.0f / 0.5f}, WindowShape{1920, 1080, 19.0f}));
+                         ::testing::Values(WindowShape{540, 1080, 2.164251f * 5.0f / 0.5f}, WindowShape{1920, 1080, 19.0f}),
+                         [](const auto& info) { return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height); });
 
 }  // namespace
 }  // namespace game_test

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableCameraScreenTest,
                                            ScreenCase{500, 1000, 10.821255f * 2.0f},
                                            ScreenCase{1080, 1920, 10.821255f * 1920.0f / 1080.0f},
                                            ScreenCase{1000, 1000, InGameCameraManager::MinOrthographicSize},
-                                           ScreenCase{1280, 720, InGameCameraManager::MinOrthographicSize}));
+                                           ScreenCase{1280, 720, InGameCameraManager::MinOrthographicSize}),
+                         [](const auto& info) { return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height); });
 
 TEST_F(TableCameraTest, TheCameraStandsAtTwiceTheHeldCardsDepthAndTheBackgroundStaysPut) {
     Start(0, {});
