@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/PointerDispatcher.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Log.h"
@@ -21,6 +22,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasInput.h"
 #include "game/cards/LevelManager.h"
+#include "game/core/AnalyticsManager.h"
 #include "game/core/CoreManager.h"
 #include "game/progress/PlayerManager.h"
 #include "services/LocalServices.h"
@@ -42,12 +44,13 @@ void GameSetup::PreparePlatform(const LaunchOptions& options) {
     if (!options.DataDir.empty()) engine::DataDirectory::Override(options.DataDir);
     const std::string& data = engine::DataDirectory::Path();
     engine::Log::OpenFile(data + "/parlour.log");
+    engine::AtomicFile::RemoveStaleTemporaries(data);
     engine::KeyValueStore::Open(data + "/settings.json");
     engine::Resources::SetRoot(options.AssetsDir.empty() ? PARLOUR_ASSETS_DIR : options.AssetsDir);
     engine::Random::Seed(options.Seed ? *options.Seed
                                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (options.LocalServices) {
-        auto& services = Services::ServiceProvider::Install<Services::LocalServices>(data);
+        auto& services = Services::ServiceProvider::Install<Services::LocalServices>(data, Core::AnalyticsManager::AbTestName);
         services.SetGroupOverride(options.AbGroup);
     }
 }

@@ -2,13 +2,13 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SaveFile.h"
 #include "services/AdManager.h"
 #include "services/AdPresenter.h"
 #include "services/DeferredCalls.h"
@@ -18,12 +18,16 @@ namespace Services {
 namespace {
 constexpr const char* GroupsKey = "abTestGroups";
 
+// To the millisecond, so reports of one second keep their order for a reader.
 std::string UtcNow() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    gmtime_r(&seconds, &utc);
+    char text[40];
+    const size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(millis));
     return text;
 }
 
@@ -35,7 +39,10 @@ nlohmann::ordered_json ToJson(const Parameters& parameters) {
 }
 }  // namespace
 
-LocalServices::LocalServices(std::string dataDirectory) : _directory(std::move(dataDirectory)) {}
+LocalServices::LocalServices(std::string dataDirectory, std::string reportedAbTest)
+    : _directory(std::move(dataDirectory)),
+      _reportedAbTest(std::move(reportedAbTest)),
+      _reports(_directory + "/" + AnalyticsFileName) {}
 
 void LocalServices::SetGroupOverride(std::optional<int> group) { _groupOverride = group; }
 
@@ -54,15 +61,14 @@ void LocalServices::LoadGroups() {
     if (_groupsLoaded) return;
     _groupsLoaded = true;
     const std::string path = _directory + "/" + GroupsFileName;
-    auto text = engine::AtomicFile::ReadWhole(path);
-    if (!text) return;
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (!root.is_object() || !root.contains(GroupsKey) || !root[GroupsKey].is_object()) {
-        engine::Log::Error("The services file " + path + " is damaged; the A/B groups are drawn again");
+    std::optional<nlohmann::ordered_json> root = engine::SaveFile::ReadRecord(path);
+    if (!root) return;
+    if (!root->is_object() || !root->contains(GroupsKey) || !(*root)[GroupsKey].is_object()) {
+        engine::SaveFile::SetAsideDamaged(path, "it holds no A/B groups; they are drawn again");
         return;
     }
-    for (auto& [name, group] : root[GroupsKey].items()) {
-        if (group.is_number_integer() && (group.get<int>() == 1 || group.get<int>() == 2))
+    for (auto& [name, group] : (*root)[GroupsKey].items()) {
+        if (group.is_number_integer() && (group.get<long long>() == 1 || group.get<long long>() == 2))
             _groups[name] = group.get<int>();
         else
             engine::Log::Warning("The services file " + path + " has no group 1 or 2 for " + name + "; it is drawn again");
@@ -70,40 +76,38 @@ void LocalServices::LoadGroups() {
 }
 
 void LocalServices::SaveGroups() const {
-    nlohmann::json root;
+    nlohmann::ordered_json root;
     root[GroupsKey] = _groups;
-    engine::AtomicFile::WriteAtomically(_directory + "/" + GroupsFileName, root.dump(2) + "\n");
+    engine::SaveFile::WriteRecord(_directory + "/" + GroupsFileName, root, 2);
 }
 
-void LocalServices::AppendReport(const std::string& kind, const std::string& nameKey, const std::string& name,
-                                 std::optional<int> seconds, const Parameters& parameters) const {
+void LocalServices::AppendReport(const std::string& eventName, const std::string* levelID, std::optional<int> seconds,
+                                 const Parameters& parameters) {
     nlohmann::ordered_json line;
     line["time"] = UtcNow();
-    line["kind"] = kind;
-    line[nameKey] = name;
+    line["abGroup"] = GetGroupForABTest(_reportedAbTest);
+    line["event"] = eventName;
+    if (levelID) line["levelID"] = *levelID;
     if (seconds) line["seconds"] = *seconds;
     line["params"] = ToJson(parameters);
-    const std::string path = _directory + "/" + AnalyticsFileName;
-    std::ofstream out(path, std::ios::app);
-    out << line.dump() << '\n';
-    out.flush();
-    if (!out) engine::Log::Error("Could not append the analytics report " + kind + " " + name + " to " + path);
+    // Texts from the game are not trusted to be UTF-8; a bad byte must not cost the report.
+    _reports.Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 void LocalServices::LogEvent(const std::string& eventName, const Parameters& parameters) {
-    AppendReport("Event", "name", eventName, std::nullopt, parameters);
+    AppendReport(eventName, nullptr, std::nullopt, parameters);
 }
 
 void LocalServices::LogLevelStarted(const std::string& levelID, const Parameters& parameters) {
-    AppendReport("LevelStarted", "levelID", levelID, std::nullopt, parameters);
+    AppendReport("LevelStarted", &levelID, std::nullopt, parameters);
 }
 
 void LocalServices::LogLevelSucceeded(const std::string& levelID, int seconds, const Parameters& parameters) {
-    AppendReport("LevelSucceeded", "levelID", levelID, seconds, parameters);
+    AppendReport("LevelSucceeded", &levelID, seconds, parameters);
 }
 
 void LocalServices::LogLevelFailed(const std::string& levelID, int seconds, const Parameters& parameters) {
-    AppendReport("LevelFailed", "levelID", levelID, seconds, parameters);
+    AppendReport("LevelFailed", &levelID, seconds, parameters);
 }
 
 bool LocalServices::IsRewardedAdAvailable() { return _ad->Available && !_ad->Showing; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "services/AnalyticsLog.h"
 #include "services/ServiceProvider.h"
 
 namespace Services {
@@ -11,7 +12,8 @@ namespace Services {
 // The service layer of this build, on the player's own device:
 // - A/B groups are drawn once per player (1 or 2, even odds) and kept in "services.json" in the
 //   given folder, so they stay the same across runs; an override forces one group and stores nothing.
-// - Analytics reports are appended as JSON lines to "analytics.jsonl" in the same folder.
+// - Analytics reports are appended as JSON lines to "analytics.jsonl" in the same folder (see
+//   AnalyticsLog), each with its time in UTC and the player's group in the reported A/B test.
 // - Rewarded advertisements are shown by the installed AdPresenter; every answer is delivered on
 //   a later frame; a request while one is showing answers false.
 class LocalServices : public ServiceProvider {
@@ -19,7 +21,8 @@ public:
     static constexpr const char* GroupsFileName = "services.json";
     static constexpr const char* AnalyticsFileName = "analytics.jsonl";
 
-    explicit LocalServices(std::string dataDirectory);
+    // Reports carry the player's group in the A/B test reportedAbTest.
+    LocalServices(std::string dataDirectory, std::string reportedAbTest);
 
     // Every A/B test answers this group (the game's --ab-group); nothing is stored.
     void SetGroupOverride(std::optional<int> group);
@@ -37,10 +40,12 @@ public:
 private:
     void LoadGroups();
     void SaveGroups() const;
-    void AppendReport(const std::string& kind, const std::string& nameKey, const std::string& name,
-                      std::optional<int> seconds, const Parameters& parameters) const;
+    void AppendReport(const std::string& eventName, const std::string* levelID, std::optional<int> seconds,
+                      const Parameters& parameters);
 
     std::string _directory;
+    std::string _reportedAbTest;
+    AnalyticsLog _reports;
     std::optional<int> _groupOverride;
     std::map<std::string, int> _groups;
     bool _groupsLoaded = false;

@@ -9,6 +9,7 @@
 #include "content/scenes/InGameScenePictures.h"
 #include "content/scenes/InGameScreens.h"
 #include "content/scenes/SceneBackdrop.h"
+#include "content/scenes/SettingsPanel.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -28,9 +29,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
 #include "game/ui/ingame/InGameCameraManager.h"
+#include "game/ui/ingame/SettingsMenuOpener.h"
 #include "game/ui/ingame/buttons/WinContinueBut.h"
 #include "game/ui/ingame/texts/CurrentLevelTmp.h"
 #include "game/ui/ingame/texts/RemainingDiscardTMP.h"
+#include "game/ui/mainmenu/buttons/SettingsBut.h"
 
 namespace content {
 
@@ -60,6 +63,7 @@ constexpr glm::vec2 ShadowOffset{0.0f, -0.18f};
 constexpr float GlowDepth = -0.01f;
 constexpr glm::vec3 CounterOffset{1.45f, 2.05f, -0.05f};
 constexpr float CounterTextHeight = 0.72f;
+constexpr int SettingsCanvasOrder = 20;
 
 SceneObject& Sprite(World& world, const std::string& name, SceneObject* parent, const glm::vec3& position,
                     const engine::Sprite& sprite) {
@@ -170,6 +174,13 @@ void BuildTopBar(World& world) {
                                    64.0f, SceneBackdrop::Cream());
     level.Shadow = engine::Color::Black().WithAlpha(0.45f);
     level.GetObject().AddComponent<UI::InGame::Texts::CurrentLevelTmp>();
+
+    auto& settings = UiFactory::Button(canvas, "SettingsBut", Placement::At({1.0f, 1.0f}, {-230.0f, -90.0f}, {110.0f, 110.0f}),
+                                       "\u2699", SceneBackdrop::Plum());
+    settings.GetObject().AddComponent<UI::MainMenu::Buttons::SettingsBut>();
+    // Over every other screen of the level.
+    SceneObject& over = UiFactory::Canvas(world, "SettingsCanvas", SettingsCanvasOrder);
+    over.AddComponent<UI::InGame::SettingsMenuOpener>().SettingsMenu = &SettingsPanel::Build(over);
 }
 
 void BuildInGameScene(World& world) {

@@ -1,55 +1,31 @@
 #include "content/scenes/MainMenuScene.h"
 
+#include "content/scenes/MainMenuOverlay.h"
 #include "content/scenes/SceneBackdrop.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UIImage.h"
-#include "engine/ui/UIText.h"
 #include "game/core/GameManager.h"
-#include "game/ui/common/GoldCoinTmp.h"
-#include "game/ui/mainmenu/MainMenuNextLevelTmp.h"
 #include "game/ui/mainmenu/RoomScreenMusic.h"
-#include "game/ui/mainmenu/buttons/PlayButton.h"
-#include "game/ui/mainmenu/buttons/SettingsBut.h"
 
 namespace content {
 
 namespace {
-void BuildRoomScreen(engine::World& world, const char* title) {
+void BuildRoomScreen(engine::World& world, const char* title, bool withRooms) {
     SceneBackdrop::Camera(world).GetObject().AddComponent<UI::MainMenu::RoomScreenMusic>();
-    auto& canvas = UiFactory::Canvas(world, "MainMenuCanvas");
-    SceneBackdrop::Wallpaper(canvas);
-    UiFactory::Label(canvas, "Title", Placement::At({0.5f, 0.72f}, {0, 0}, {1000, 200}), title, 110, SceneBackdrop::Cream());
-    auto& play = UiFactory::Button(canvas, "PlayBut", Placement::At({0.5f, 0.0f}, {0, 330}, {560, 190}), "PLAY",
-                                   SceneBackdrop::Teal());
-    play.GetObject().AddComponent<UI::MainMenu::Buttons::PlayButton>();
-    UiFactory::Label(canvas, "NextLevel", Placement::At({0.5f, 0.0f}, {0, 490}, {600, 90}), "", 64, SceneBackdrop::Cream())
-        .GetObject()
-        .AddComponent<UI::MainMenu::Texts::MainMenuNextLevelTmp>();
-
-    // The top bar: gold on the left, settings on the right.
-    auto& goldPill = UiFactory::Image(canvas, "GoldBar", Placement::At({0.0f, 1.0f}, {230, -90}, {340, 100}),
-                                      SceneBackdrop::Plum().WithAlpha(0.85f), UiFactory::RoundedSprite());
-    goldPill.Type = engine::UIImage::Kind::Sliced;
-    UiFactory::Image(goldPill.GetObject(), "GoldIcon", Placement::At({0.0f, 0.5f}, {50, 0}, {72, 72}), SceneBackdrop::Gold(),
-                     UiFactory::RoundedSprite());
-    UiFactory::Label(goldPill.GetObject(), "GoldCoinTmp", Placement::At({0.5f, 0.5f}, {30, 0}, {240, 90}), "", 56,
-                     SceneBackdrop::Cream())
-        .GetObject()
-        .AddComponent<UI::InGame::Texts::GoldCoinTmp>();
-    auto& settings = UiFactory::Button(canvas, "SettingsBut", Placement::At({1.0f, 1.0f}, {-100, -90}, {110, 110}), "\u2699",
-                                       SceneBackdrop::Plum());
-    settings.GetObject().AddComponent<UI::MainMenu::Buttons::SettingsBut>();
+    auto& backdrop = UiFactory::Canvas(world, "MainMenuBackdrop", -10);
+    SceneBackdrop::Wallpaper(backdrop);
+    UiFactory::Label(backdrop, "Title", Placement::At({0.5f, 0.72f}, {0, 0}, {1000, 200}), title, 110, SceneBackdrop::Cream());
+    MainMenuOverlay::Build(world, withRooms);
 }
 }  // namespace
 
 void RegisterMainMenuScenes() {
     engine::SceneRegistry::Register(Core::GameManager::MainMenuSceneName,
-                                    [](engine::World& world) { BuildRoomScreen(world, "Your Parlour"); });
+                                    [](engine::World& world) { BuildRoomScreen(world, "Your Parlour", true); });
     engine::SceneRegistry::Register(Core::GameManager::MainMenuNoMetaSceneName,
-                                    [](engine::World& world) { BuildRoomScreen(world, "Merge Parlour"); });
+                                    [](engine::World& world) { BuildRoomScreen(world, "Merge Parlour", false); });
 }
 
 }  // namespace content

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveFile.h"
 
 namespace engine {
 
@@ -24,16 +24,13 @@ StoreState& State() {
 void Read(StoreState& s, const std::string& path) {
     s.Path = path;
     s.Values.clear();
-    auto text = AtomicFile::ReadWhole(path);
-    if (!text) return;
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (!root.is_object()) {
-        Log::Error("The settings file " + path + " is damaged; starting with empty settings (kept as " + path +
-                   ".damaged)");
-        AtomicFile::MoveAside(path, path + ".damaged");
+    std::optional<nlohmann::ordered_json> root = SaveFile::ReadRecord(path);
+    if (!root) return;
+    if (!root->is_object()) {
+        SaveFile::SetAsideDamaged(path, "it is not a record of settings");
         return;
     }
-    for (auto& [key, value] : root.items()) {
+    for (auto& [key, value] : root->items()) {
         if (value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
             value.get<long long>() <= std::numeric_limits<int>::max())
             s.Values[key] = value.get<int>();
@@ -66,9 +63,9 @@ void KeyValueStore::SetInt(const std::string& key, int value) {
 
 void KeyValueStore::Save() {
     StoreState& s = Opened();
-    nlohmann::json root = nlohmann::json::object();
+    nlohmann::ordered_json root = nlohmann::ordered_json::object();
     for (auto& [key, value] : s.Values) root[key] = value;
-    AtomicFile::WriteAtomically(*s.Path, root.dump(2) + "\n");
+    SaveFile::WriteRecord(*s.Path, root, 2);
 }
 
 void KeyValueStore::Clear() {

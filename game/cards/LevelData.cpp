@@ -1,7 +1,9 @@
 #include "game/cards/LevelData.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 #include "game/cards/Card.h"
 #include "game/cards/CardList.h"
@@ -60,8 +62,21 @@ CardData ReadCard(const Json& value, const std::string& where) {
                                 std::to_string(HighestTypeID) + ")");
     if (card.FrozenCount < 0)
         throw JsonRecord::Error(where + ".FrozenCount " + std::to_string(card.FrozenCount) + " is below 0");
-    if (card.LayerZ < 0) throw JsonRecord::Error(where + ".LayerZ " + std::to_string(card.LayerZ) + " is below 0");
+    if (card.LayerZ < 0 || card.LayerZ > LevelData::MaxLayerZ)
+        throw JsonRecord::Error(where + ".LayerZ " + std::to_string(card.LayerZ) + " is not a layer (0 to " +
+                                std::to_string(LevelData::MaxLayerZ) + ")");
+    if (std::abs(card.InitPos.x) > LevelData::MaxDistance || std::abs(card.InitPos.y) > LevelData::MaxDistance)
+        throw JsonRecord::Error(where + ".InitPos (" + std::to_string(card.InitPos.x) + ", " +
+                                std::to_string(card.InitPos.y) + ") lies far outside the table");
     return card;
+}
+
+void KeepWithin(int& value, int lowest, int highest, const std::string& name) {
+    const int kept = std::clamp(value, lowest, highest);
+    if (kept == value) return;
+    engine::Log::Warning(name + " " + std::to_string(value) + " is out of range (" + std::to_string(lowest) + " to " +
+                         std::to_string(highest) + "); using " + std::to_string(kept));
+    value = kept;
 }
 
 Json VectorJson(const glm::vec3& v) { return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
@@ -82,13 +97,9 @@ CardData::CardData(const Cards::Card& card)
 }
 
 std::optional<LevelData> LevelData::Parse(const std::string& text, const std::string& source, std::string& why) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::exception& e) {
-        why = std::string("it is not JSON: ") + e.what();
-        return std::nullopt;
-    }
+    std::optional<Json> parsed = engine::JsonText::Parse(text, why);
+    if (!parsed) return std::nullopt;
+    const Json& root = *parsed;
     LevelData level;
     try {
         JsonRecord record(root, "the level");
@@ -96,22 +107,25 @@ std::optional<LevelData> LevelData::Parse(const std::string& text, const std::st
         level.DeckSize = record.Int("DeckSize", 0);
         auto cards = root.find("Cards");
         if (cards != root.end() && !cards->is_array()) throw JsonRecord::Error("Cards is not a list");
-        if (cards != root.end())
-            for (size_t i = 0; i < cards->size(); ++i) {
-                try {
-                    level.Cards.push_back(ReadCard((*cards)[i], "Cards[" + std::to_string(i) + "]"));
-                } catch (const JsonRecord::Error& e) {
-                    engine::Log::Warning(source + ": card record left out, " + e.what());
-                }
+        const size_t count = cards == root.end() ? 0 : cards->size();
+        if (count > MaxCards)
+            engine::Log::Warning(source + ": " + std::to_string(count - MaxCards) + " card records after the first " +
+                                 std::to_string(MaxCards) + " are left out");
+        for (size_t i = 0; i < std::min<size_t>(count, MaxCards); ++i) {
+            const std::string where = "Cards[" + std::to_string(i) + "]";
+            try {
+                CardData card = ReadCard((*cards)[i], where);
+                KeepWithin(card.RemainingMoves, 0, MaxRemainingMoves, source + ": " + where + ".RemainingMoves");
+                level.Cards.push_back(card);
+            } catch (const JsonRecord::Error& e) {
+                engine::Log::Warning(source + ": card record left out, " + e.what());
             }
+        }
     } catch (const JsonRecord::Error& e) {
         why = e.what();
         return std::nullopt;
     }
-    if (level.DeckSize < 0) {
-        engine::Log::Warning(source + ": DeckSize " + std::to_string(level.DeckSize) + " is below 0; the deck stays empty");
-        level.DeckSize = 0;
-    }
+    KeepWithin(level.DeckSize, 0, MaxDeckSize, source + ": DeckSize");
     return level;
 }
 

@@ -30,6 +30,15 @@ struct CardData {
 
 // A level file: the deck's size and the cards on the table, in creation order.
 struct LevelData {
+    // Limits no real level comes near; content beyond them is left out or brought back with a
+    // log line, so a damaged file cannot stall the table.
+    static constexpr int MaxCards = 400;
+    static constexpr int MaxDeckSize = 200;
+    static constexpr int MaxLayerZ = 200;
+    static constexpr int MaxRemainingMoves = 999;
+    // Farther than this from the table's middle a card could never be seen or reached.
+    static constexpr float MaxDistance = 100.0f;
+
     int LevelIndex = 0;
     int DeckSize = 0;
     std::vector<CardData> Cards;
@@ -39,7 +48,9 @@ struct LevelData {
         : LevelIndex(levelIndex), DeckSize(deckSize), Cards(std::move(cards)) {}
 
     // Reads a level text. A text that is no level gives nothing and says why in `why`; a card
-    // record that cannot be played is left out with a log line naming `source` and the record.
+    // record that cannot be played (far off the table, an absurd layer, past MaxCards ...) is
+    // left out and a counter out of range is brought within it, each with a log line naming
+    // `source` and the record.
     static std::optional<LevelData> Parse(const std::string& text, const std::string& source, std::string& why);
     nlohmann::ordered_json ToJson() const;
 };

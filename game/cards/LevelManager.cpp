@@ -32,12 +32,14 @@ void LevelManager::StartLevel() { CoreEvents::OnLevelStarted.Invoke(); }
 
 void LevelManager::OnActivate() {
     Events::CardManagerEvents::OnNoCardLeftInTable.AddListener(this, &LevelManager::OnNoCardLeftInTable);
+    Events::CardManagerEvents::OnCardDeliveringFinished.AddListener(this, &LevelManager::OnCardDeliveringFinished);
     UI::InGame::Events::InGameUIEvents::OnClickRestartYes.AddListener(this, &LevelManager::OnClickRestartYes);
     Core::Events::LevelEndingAnimManagerEvents::OnAllEndingAnimsFinished.AddListener(this, &LevelManager::OnAllEndingAnimsFinished);
 }
 
 void LevelManager::OnDeactivate() {
     Events::CardManagerEvents::OnNoCardLeftInTable.RemoveListener(this, &LevelManager::OnNoCardLeftInTable);
+    Events::CardManagerEvents::OnCardDeliveringFinished.RemoveListener(this, &LevelManager::OnCardDeliveringFinished);
     UI::InGame::Events::InGameUIEvents::OnClickRestartYes.RemoveListener(this, &LevelManager::OnClickRestartYes);
     Core::Events::LevelEndingAnimManagerEvents::OnAllEndingAnimsFinished.RemoveListener(this,
                                                                                       &LevelManager::OnAllEndingAnimsFinished);
@@ -64,6 +66,8 @@ bool LevelManager::LoadLevel() {
     if (CardManager* cards = CardManager::Instance) cards->SetDeckSize(level->DeckSize);
     else engine::Log::Warning("The level " + path + " has no card manager to hand its deck to");
     for (const CardData& record : level->Cards) CreateCard(record);
+    _isEmptyLevel = level->Cards.empty();
+    if (_isEmptyLevel) engine::Log::Warning("The level " + path + " has no cards; it is won once its deal is over");
     StartLevel();
     return true;
 }
@@ -97,6 +101,11 @@ void LevelManager::CreateCard(const CardData& record) {
 }
 
 void LevelManager::OnNoCardLeftInTable() { CoreEvents::StartLevelSuccessAnims.Invoke(); }
+
+void LevelManager::OnCardDeliveringFinished() {
+    // No card will ever leave this table, so nothing else would end the level.
+    if (_isEmptyLevel) OnNoCardLeftInTable();
+}
 
 void LevelManager::OnClickRestartYes() { CoreEvents::OnLevelFail.Invoke(); }
 

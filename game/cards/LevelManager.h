@@ -12,7 +12,8 @@ namespace Cards {
 // The level scene's driver: before the first frame it reads the level file, makes every card of
 // it from the template of its kind, tells the card manager the deck's size and starts the level
 // and its music. It also ends the level: an empty table starts the success animations, their
-// end pays the level's gold, and a confirmed restart fails the level.
+// end pays the level's gold, and a confirmed restart fails the level. A level file without a
+// single card is won as soon as its deal is over.
 class LevelManager : public engine::Component {
 public:
     static constexpr int GoldPerLevel = 400;
@@ -36,6 +37,7 @@ public:
     bool LoadLevel();
 
     void OnNoCardLeftInTable();
+    void OnCardDeliveringFinished();
     void OnClickRestartYes();
     void OnAllEndingAnimsFinished();
 
@@ -50,6 +52,8 @@ private:
     // The template of a wild, hammer, bomb, ascending or descending card; null for a numbered one.
     const std::string* SpecialPrefabFor(const LevelEditors::SavingSystem::CardData& record) const;
     void CreateCard(const LevelEditors::SavingSystem::CardData& record);
+
+    bool _isEmptyLevel = false;
 };
 
 }  // namespace Cards

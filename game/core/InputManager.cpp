@@ -73,12 +73,17 @@ void InputManager::DisableInput() {
 // Opens the gate only: a card follows the pointer again only after a new press.
 void InputManager::EnableInput() { _canInput = true; }
 
+void InputManager::SetHeld(bool isHeld) {
+    _isHeld = isHeld;
+    if (isHeld) StopCardInputListener();
+}
+
 void InputManager::OnMouseDownOnCard(Card* card) {
-    if (_canInput) StartCardInputListener(card);
+    if (CanInput()) StartCardInputListener(card);
 }
 
 void InputManager::OnMouseUpOnCard(Card*) {
-    if (_canInput) StopCardInputListener();
+    if (CanInput()) StopCardInputListener();
 }
 
 void InputManager::StartCardInputListener(Card* currentCard) {

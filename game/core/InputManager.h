@@ -21,7 +21,10 @@ public:
     // The gate of the running scene; null when there is none.
     static inline InputManager* Instance = nullptr;
 
-    bool CanInput() const { return _canInput; }
+    bool CanInput() const { return _canInput && !_isHeld; }
+    // A panel over the table (the settings) holds the gate shut while it is shown; the notices
+    // that come meanwhile still decide what the gate is once it lets go.
+    void SetHeld(bool isHeld);
     // The card following the pointer, if any.
     Cards::Card* HeldCard() const { return _heldCard.Get(); }
 
@@ -47,6 +50,7 @@ private:
     void OnMouseUpOnCard(Cards::Card* card);
 
     bool _canInput = true;
+    bool _isHeld = false;
     engine::Ref<engine::Camera> _mainCamera;
     engine::RoutineHandle _cardInputListenerInstance;
     engine::Ref<Cards::Card> _heldCard;

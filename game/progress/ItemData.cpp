@@ -20,6 +20,7 @@ ItemData ItemData::FromRecord(const JsonRecord& record) {
     item.ItemTypeID = record.Int("ItemTypeID", item.ItemTypeID);
     item.CurrentLevel = record.Int("CurrentLevel", item.CurrentLevel);
     item.CurrentItemID = record.Int("CurrentItemID", item.CurrentItemID);
+    record.ReportUnknownMembers();
     return item;
 }
 

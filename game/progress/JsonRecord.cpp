@@ -3,15 +3,32 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/platform/Log.h"
+
 namespace Core::SavingSystems {
 
-JsonRecord::JsonRecord(const nlohmann::ordered_json& value, std::string where) : _value(&value), _where(std::move(where)) {
+JsonRecord::JsonRecord(const nlohmann::ordered_json& value, std::string where, std::string file)
+    : _value(&value), _where(std::move(where)), _file(std::move(file)) {
     if (!value.is_object()) throw Error(_where + " is not a record");
 }
 
+bool JsonRecord::Has(const char* member, const std::string& used) const {
+    _asked.insert(member);
+    if (_value->contains(member)) return true;
+    if (!_file.empty()) engine::Log::Warning(_file + ": " + _where + "." + member + " is missing; using " + used);
+    return false;
+}
+
+void JsonRecord::ReportUnknownMembers() const {
+    if (_file.empty()) return;
+    for (const auto& [member, value] : _value->items())
+        if (!_asked.contains(member))
+            engine::Log::Warning(_file + ": " + _where + " has no member \"" + member + "\" of its own; it is ignored");
+}
+
 int JsonRecord::Int(const char* member, int fallback) const {
+    if (!Has(member, std::to_string(fallback))) return fallback;
     auto it = _value->find(member);
-    if (it == _value->end()) return fallback;
     const std::string name = _where + "." + member;
     if (!it->is_number_integer()) throw Error(name + " is not a whole number");
     if (it->is_number_unsigned()) {
@@ -27,11 +44,11 @@ int JsonRecord::Int(const char* member, int fallback) const {
 
 std::vector<JsonRecord> JsonRecord::Records(const char* member) const {
     std::vector<JsonRecord> records;
+    if (!Has(member, "none")) return records;
     auto it = _value->find(member);
-    if (it == _value->end()) return records;
     const std::string name = _where + "." + member;
     if (!it->is_array()) throw Error(name + " is not a list");
-    for (size_t i = 0; i < it->size(); ++i) records.emplace_back((*it)[i], name + "[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < it->size(); ++i) records.emplace_back((*it)[i], name + "[" + std::to_string(i) + "]", _file);
     return records;
 }
 

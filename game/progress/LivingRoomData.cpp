@@ -19,6 +19,7 @@ LivingRoomData LivingRoomData::FromRecord(const JsonRecord& record) {
     LivingRoomData room;
     room.LivingRoomIndex = record.Int("LivingRoomIndex", room.LivingRoomIndex);
     for (const auto& item : record.Records("ItemDatas")) room.ItemDatas.push_back(ItemData::FromRecord(item));
+    record.ReportUnknownMembers();
     return room;
 }
 

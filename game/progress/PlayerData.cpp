@@ -51,6 +51,7 @@ nlohmann::ordered_json PlayerData::ToJson() const {
 
 PlayerData PlayerData::FromRecord(const JsonRecord& record) {
     PlayerData data;
+    record.Ignore("PlayerDataVersion");
     data.CurrentLevel = record.Int("CurrentLevel", data.CurrentLevel);
     data.CurrentLivingRoom = record.Int("CurrentLivingRoom", data.CurrentLivingRoom);
     for (const auto& room : record.Records("PlayerItems")) data.PlayerItems.push_back(LivingRoomData::FromRecord(room));
@@ -58,6 +59,7 @@ PlayerData PlayerData::FromRecord(const JsonRecord& record) {
     data.WildCards = record.Int("WildCards", data.WildCards);
     data.Discards = record.Int("Discards", data.Discards);
     data.TotalLevelsPlayed = record.Int("TotalLevelsPlayed", data.TotalLevelsPlayed);
+    record.ReportUnknownMembers();
     return data;
 }
 

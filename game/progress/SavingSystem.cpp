@@ -1,11 +1,8 @@
 #include "game/progress/SavingSystem.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveFile.h"
 #include "game/progress/JsonRecord.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/PlayerManager.h"
@@ -34,7 +31,7 @@ bool SavingSystem::LoadPlayer() {
     if (!json) return false;
     PlayerData data;
     try {
-        data = PlayerData::FromRecord(JsonRecord(*json, "PlayerData"));
+        data = PlayerData::FromRecord(JsonRecord(*json, "PlayerData", PlayerSaveName));
     } catch (const JsonRecord::Error& fault) {
         SetAsideDamaged(path, fault.what());
         return false;
@@ -47,30 +44,17 @@ bool SavingSystem::LoadPlayer() {
 std::string SavingSystem::GetPlayerSavePath() { return engine::DataDirectory::Path() + "/" + PlayerSaveName; }
 
 bool SavingSystem::WriteRecord(const std::string& path, const nlohmann::ordered_json& record) {
-    return engine::AtomicFile::WriteAtomically(path, record.dump(Indent) + "\n");
+    return engine::SaveFile::WriteRecord(path, record, Indent);
 }
 
 std::optional<nlohmann::ordered_json> SavingSystem::ReadRecord(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return std::nullopt;
-    auto text = engine::AtomicFile::ReadWhole(path);
-    if (!text) {
-        SetAsideDamaged(path, "it cannot be read");
-        return std::nullopt;
-    }
-    auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        SetAsideDamaged(path, "it is not a JSON text");
-        return std::nullopt;
-    }
-    return json;
+    return engine::SaveFile::ReadRecord(path);
 }
 
 void SavingSystem::SetAsideDamaged(const std::string& path, const std::string& fault) {
-    const std::string aside = path + DamagedSuffix;
-    engine::Log::Error("The save file " + path + " is damaged (" + fault + "); it is kept as " + aside +
-                       " and a new one is started");
-    engine::AtomicFile::MoveAside(path, aside);
+    engine::SaveFile::SetAsideDamaged(path, fault);
 }
+
+std::optional<std::string> SavingSystem::CannotSaveReason() { return engine::SaveFile::Trouble(); }
 
 }  // namespace Core::SavingSystems

@@ -7,29 +7,32 @@
 namespace Core::SavingSystems {
 
 // Writes and reads the player file, one JSON record in the data folder. A write replaces the
-// whole file or nothing; a file that cannot be trusted is kept aside and a new player starts.
+// whole file or nothing; a damaged file is kept aside and a new player starts; a file that
+// cannot be read is left alone for the whole run while a new player plays on.
 class SavingSystem {
 public:
     SavingSystem() = delete;
 
     static constexpr const char* PlayerSaveName = "Player.sav";
-    static constexpr const char* DamagedSuffix = ".damaged";
 
     // Writes the player manager's progress. A failed write is logged; the next save tries again.
     static void SavePlayer();
     // Hands the saved player to the player manager; false (a new player) when there is no
-    // file or when it was damaged and has been moved aside.
+    // usable file.
     static bool LoadPlayer();
     static std::string GetPlayerSavePath();
 
-    // The mechanism shared by the save files.
-    // Pretty-printed; false (logged) when the file could not be written.
+    // The mechanism every save file of the game goes through (engine::SaveFile has the rules).
+    // Pretty-printed; false (logged) when the file could not be written or must not be.
     static bool WriteRecord(const std::string& path, const nlohmann::ordered_json& record);
-    // Nothing when the file is missing; an unreadable or unparsable one is set aside first.
+    // The file's record, or nothing when it is missing, damaged (kept aside) or unreadable
+    // (left alone and never written over in this run).
     static std::optional<nlohmann::ordered_json> ReadRecord(const std::string& path);
-    // Keeps the latest damaged copy as path + ".damaged" for a look, so the next save cannot
-    // overwrite what might still be recovered.
+    // For an owner that finds the record unusable (a member of the wrong kind): keeps the file
+    // as "<path>.damaged-<UTC time>" beside the next one.
     static void SetAsideDamaged(const std::string& path, const std::string& fault);
+    // One line for the room screen when progress cannot be saved in this run, and why.
+    static std::optional<std::string> CannotSaveReason();
 };
 
 }  // namespace Core::SavingSystems

@@ -1,10 +1,12 @@
 #include "engine/platform/KeyValueStore.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "engine/PlatformDamagedCopies.h"
 #include "engine/PlatformLogCapture.h"
 #include "engine/PlatformTempFolder.h"
 #include "engine/platform/AtomicFile.h"
@@ -50,6 +52,7 @@ TEST_F(KeyValueStoreTest, MissingFileIsAnEmptyStoreWithoutComplaint) {
 }
 
 TEST_F(KeyValueStoreTest, DamagedFileIsLoggedTreatedAsEmptyAndKeptAside) {
+    std::vector<std::string> kept;
     for (const char* damaged : {"{\"IsSoundOn\": 1", "[1, 2]", "\xff\xfe garbage", "\"text\""}) {
         SCOPED_TRACE(damaged);
         Log.Lines.clear();
@@ -57,7 +60,9 @@ TEST_F(KeyValueStoreTest, DamagedFileIsLoggedTreatedAsEmptyAndKeptAside) {
         KeyValueStore::Open(Path);
         EXPECT_FALSE(KeyValueStore::HasKey("IsSoundOn"));
         EXPECT_TRUE(Log.Contains("damaged"));
-        EXPECT_EQ(engine::AtomicFile::ReadWhole(Path + ".damaged"), damaged);
+        kept.push_back(damaged);
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(DamagedCopiesOf(Path), kept) << "every damaged copy is kept";
 
         KeyValueStore::SetInt("IsSoundOn", 0);
         KeyValueStore::Open(Path);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -63,7 +65,7 @@ protected:
     engine::World World;
     PlatformTempFolder Folder;
     PlatformLogCapture Log;
-    LocalServices& Local = ServiceProvider::Install<LocalServices>(Folder.Path());
+    LocalServices& Local = ServiceProvider::Install<LocalServices>(Folder.Path(), AbTest);
     AvailabilityListener Availability;
     std::vector<std::function<void(bool)>> Shown;
     std::vector<bool> Answers;
@@ -76,7 +78,7 @@ TEST_F(LocalServicesTest, GroupIsDrawnOnceAndKeptAcrossRuns) {
 
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         engine::Random::Seed(seed);
-        LocalServices nextRun(Folder.Path());
+        LocalServices nextRun(Folder.Path(), AbTest);
         EXPECT_EQ(nextRun.GetGroupForABTest(AbTest), group);
     }
 }
@@ -85,7 +87,7 @@ TEST_F(LocalServicesTest, BothGroupsAreDrawnAcrossPlayers) {
     std::set<int> groups;
     for (int player = 0; player < 16; ++player) {
         PlatformTempFolder home;
-        groups.insert(LocalServices(home.Path()).GetGroupForABTest(AbTest));
+        groups.insert(LocalServices(home.Path(), AbTest).GetGroupForABTest(AbTest));
     }
     EXPECT_EQ(groups, (std::set<int>{1, 2}));
 }
@@ -108,47 +110,61 @@ TEST_F(LocalServicesTest, DamagedGroupsAreLoggedAndDrawnAgain) {
         SCOPED_TRACE(c.Text);
         Log.Lines.clear();
         std::ofstream(Folder / LocalServices::GroupsFileName) << c.Text;
-        LocalServices run(Folder.Path());
+        LocalServices run(Folder.Path(), AbTest);
         const int group = run.GetGroupForABTest(AbTest);
         EXPECT_TRUE(group == 1 || group == 2);
         EXPECT_TRUE(Log.Contains(c.Logged));
-        EXPECT_EQ(LocalServices(Folder.Path()).GetGroupForABTest(AbTest), group) << "the new draw is stored";
+        EXPECT_EQ(LocalServices(Folder.Path(), AbTest).GetGroupForABTest(AbTest), group) << "the new draw is stored";
     }
 }
 
 TEST_F(LocalServicesTest, ReportsAreJsonLinesInOrderWithParametersInOrder) {
+    Local.SetGroupOverride(2);
     Analytics::LogLevelStarted("12001");
     Analytics::LogLevelFailed("12001", 0, {{"deckCard_used", 3}, {"wildCard_used", 1}, {"discarded", 0}, {"card_remained", 9}});
     Analytics::LogEvent("MetaLoaded", {{"nextInGameLevel", "13001"}, {"currentRoomIndex", 2}, {"currentMetaItemIndex", 5}});
     Analytics::LogLevelSucceeded("13001", 0, {{"zeta", 1}, {"alpha", 2}});
+    Analytics::LogEvent("InGameTutorialStarted");
 
     auto lines = AnalyticsLines();
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0]["kind"], "LevelStarted");
-    EXPECT_EQ(lines[0]["levelID"], "12001");
-    EXPECT_TRUE(lines[0]["params"].empty());
-    EXPECT_FALSE(lines[0].contains("seconds"));
-    EXPECT_TRUE(lines[0]["time"].is_string());
+    ASSERT_EQ(lines.size(), 5u);
+    for (auto& line : lines) {
+        EXPECT_TRUE(std::regex_match(line["time"].get<std::string>(), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")))
+            << line["time"];
+        line.erase("time");
+    }
+    // Nothing but the report's own fields and the group: no path, name or device.
+    EXPECT_EQ(lines[0].dump(), R"({"abGroup":2,"event":"LevelStarted","levelID":"12001","params":{}})");
+    EXPECT_EQ(lines[1].dump(), R"({"abGroup":2,"event":"LevelFailed","levelID":"12001","seconds":0,)"
+                               R"("params":{"deckCard_used":3,"wildCard_used":1,"discarded":0,"card_remained":9}})");
+    EXPECT_EQ(lines[2].dump(), R"({"abGroup":2,"event":"MetaLoaded",)"
+                               R"("params":{"nextInGameLevel":"13001","currentRoomIndex":2,"currentMetaItemIndex":5}})");
+    EXPECT_EQ(lines[3].dump(), R"({"abGroup":2,"event":"LevelSucceeded","levelID":"13001","seconds":0,"params":{"zeta":1,"alpha":2}})");
+    EXPECT_EQ(lines[4].dump(), R"({"abGroup":2,"event":"InGameTutorialStarted","params":{}})");
 
-    EXPECT_EQ(lines[1]["kind"], "LevelFailed");
-    EXPECT_EQ(lines[1]["seconds"], 0);
-    EXPECT_EQ(lines[1]["params"].dump(), R"({"deckCard_used":3,"wildCard_used":1,"discarded":0,"card_remained":9})");
-
-    EXPECT_EQ(lines[2]["kind"], "Event");
-    EXPECT_EQ(lines[2]["name"], "MetaLoaded");
-    EXPECT_EQ(lines[2]["params"].dump(), R"({"nextInGameLevel":"13001","currentRoomIndex":2,"currentMetaItemIndex":5})");
-
-    EXPECT_EQ(lines[3]["kind"], "LevelSucceeded");
-    EXPECT_EQ(lines[3]["params"].dump(), R"({"zeta":1,"alpha":2})");
-
-    LocalServices(Folder.Path()).LogEvent("InGameTutorialStarted", {});
-    EXPECT_EQ(AnalyticsLines().size(), 5u) << "a new run appends";
+    LocalServices(Folder.Path(), AbTest).LogEvent("InGameTutorialFinished", {});
+    EXPECT_EQ(AnalyticsLines().size(), 6u) << "a new run appends";
 }
 
-TEST_F(LocalServicesTest, UnwritableReportFileIsLogged) {
-    std::filesystem::create_directory(Folder / LocalServices::AnalyticsFileName);
+TEST_F(LocalServicesTest, ReportsCarryTheDrawnGroupOfTheReportedTest) {
+    const int group = Analytics::GetGroupForABTest(AbTest);
     Analytics::LogEvent("IntroSpeechStarted");
-    EXPECT_TRUE(Log.Contains("IntroSpeechStarted"));
+    EXPECT_EQ(AnalyticsLines().at(0)["abGroup"], group);
+}
+
+TEST_F(LocalServicesTest, TextThatIsNoUtf8StillMakesAReport) {
+    Analytics::LogEvent("MetaLoaded", {{"nextInGameLevel", std::string("1\xff" "001")}});
+    ASSERT_EQ(AnalyticsLines().size(), 1u);
+    EXPECT_EQ(AnalyticsLines()[0]["event"], "MetaLoaded");
+}
+
+TEST_F(LocalServicesTest, AnUnwritableDataFolderDropsReportsWithOneLogLineAndTheGameGoesOn) {
+    std::ofstream(Folder / "file") << "x";
+    LocalServices& lost = ServiceProvider::Install<LocalServices>(Folder / "file", AbTest);
+    lost.SetGroupOverride(1);
+    for (int i = 0; i < 3; ++i) Analytics::LogLevelStarted("1001");
+    EXPECT_EQ(std::count_if(Log.Lines.begin(), Log.Lines.end(), [](const std::string& l) { return l.find("dropped") != std::string::npos; }), 1);
+    EXPECT_EQ(Analytics::GetGroupForABTest(AbTest), 1);
 }
 
 TEST_F(LocalServicesTest, WithoutPresenterTheRewardComesOnTheNextFrame) {
@@ -221,7 +237,7 @@ TEST_F(LocalServicesTest, AvailabilityChangesAreAnnounced) {
 TEST_F(LocalServicesTest, AnswerOnItsWaySurvivesAReplacedProvider) {
     InstallHeldPresenter();
     Request("+5DeckCard");
-    ServiceProvider::Install<LocalServices>(Folder.Path());
+    ServiceProvider::Install<LocalServices>(Folder.Path(), AbTest);
     Shown[0](true);
     Step();
     EXPECT_EQ(Answers, std::vector<bool>{true});

@@ -27,6 +27,8 @@ public:
     static inline engine::Channel<> OnIntroSpeechStarted;
     static inline engine::Channel<> OnIntroSpeechFinished;
     static inline engine::Channel<> OnClickChangeItemsBut;
+    // The settings panel's "How to play": the way back into the lessons.
+    static inline engine::Channel<> OnClickHowToPlayButton;
 };
 
 }  // namespace UI::MainMenu::Events

@@ -18,7 +18,7 @@ class AdOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::CanvasInput::Of(World);
-        Services::ServiceProvider::Install<Services::LocalServices>(Folder.Path());
+        Services::ServiceProvider::Install<Services::LocalServices>(Folder.Path(), "CardSpriteABTest");
         content::InstallAdOverlay();
         Services::AdManager::Instance().ShowRewardedAd("AddWildCard", [this](bool rewarded) { Answers.push_back(rewarded); });
     }

@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadRecord{"type too high", R"({"TypeID": 17})", "TypeID 17 is no card type"},
                       BadRecord{"type negative", R"({"TypeID": -1})", "TypeID -1 is no card type"},
                       BadRecord{"ice below zero", R"({"TypeID": 3, "FrozenCount": -1})", "FrozenCount -1 is below 0"},
-                      BadRecord{"layer below zero", R"({"TypeID": 3, "LayerZ": -2})", "LayerZ -2 is below 0"},
+                      BadRecord{"layer below zero", R"({"TypeID": 3, "LayerZ": -2})", "LayerZ -2 is not a layer"},
+                      BadRecord{"layer absurdly high", R"({"TypeID": 3, "LayerZ": 1000000})", "LayerZ 1000000 is not a layer"},
+                      BadRecord{"far right of the table", R"({"InitPos": {"x": 1e6, "y": 2}})", "lies far outside the table"},
+                      BadRecord{"far below the table", R"({"InitPos": {"x": 0, "y": -500}})", "lies far outside the table"},
                       BadRecord{"beyond a float", R"({"InitPos": {"x": 1e39, "y": 0}})", "InitPos.x is not a finite number"},
                       BadRecord{"type as text", R"({"TypeID": "5"})", "TypeID is not a whole number"},
                       BadRecord{"type with a fraction", R"({"TypeID": 2.5})", "TypeID is not a whole number"},
@@ -124,8 +127,45 @@ INSTANTIATE_TEST_SUITE_P(Files, LevelDataBadFile,
                                            BadLevel{"[1, 2]", "is not a record"},
                                            BadLevel{R"({"Cards": {"TypeID": 1}})", "Cards is not a list"},
                                            BadLevel{R"({"DeckSize": "many"})", "DeckSize is not a whole number"},
-                                           BadLevel{R"({"DeckSize": 1e999})", "not JSON"}),
+                                           BadLevel{R"({"DeckSize": 1e999})", "not JSON"},
+                                           BadLevel{R"({"Cards": [{"InitPos": )" + std::string(80000, '[') +
+                                                        std::string(80000, ']') + "}]}",
+                                                    "deeper"}),
                          [](const auto& info) { return CaseName(std::to_string(info.index) + " " + info.param.Why); });
+
+TEST(LevelDataTest, CountersOutOfRangeAreBroughtWithinWithALogLine) {
+    struct Case {
+        std::string Deck;
+        int DeckSize;
+        std::string Moves;
+        int RemainingMoves;
+    };
+    for (const Case& c : {Case{"-2147483648", 0, "-2147483648", 0}, Case{"2147483647", LevelData::MaxDeckSize, "1000000",
+                                                                        LevelData::MaxRemainingMoves}}) {
+        SCOPED_TRACE(c.Deck);
+        PlatformLogCapture log;
+        std::string why;
+        auto level = LevelData::Parse(Level(R"({"TypeID": 14, "RemainingMoves": )" + c.Moves + "}", c.Deck), "Level7", why);
+        ASSERT_TRUE(level) << why;
+        EXPECT_EQ(level->DeckSize, c.DeckSize);
+        ASSERT_EQ(level->Cards.size(), 1u);
+        EXPECT_EQ(level->Cards[0].RemainingMoves, c.RemainingMoves);
+        EXPECT_TRUE(log.Contains("Level7: DeckSize " + c.Deck));
+        EXPECT_TRUE(log.Contains("Level7: Cards[0].RemainingMoves " + c.Moves));
+    }
+}
+
+TEST(LevelDataTest, CardsPastTheCapAreLeftOutWithOneLogLine) {
+    std::string cards;
+    for (int i = 0; i < LevelData::MaxCards + 7; ++i) cards += std::string(i ? ", " : "") + R"({"TypeID": 3})";
+    PlatformLogCapture log;
+    std::string why;
+    auto level = LevelData::Parse(Level(cards), "Level8", why);
+    ASSERT_TRUE(level) << why;
+    EXPECT_EQ(level->Cards.size(), static_cast<size_t>(LevelData::MaxCards));
+    EXPECT_EQ(log.Lines.size(), 1u);
+    EXPECT_TRUE(log.Contains("Level8: 7 card records after the first"));
+}
 
 TEST(LevelDataTest, ANegativeDeckIsAnEmptyDeck) {
     PlatformLogCapture log;

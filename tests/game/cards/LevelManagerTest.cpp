@@ -149,9 +149,20 @@ TEST_F(LevelManagerTest, UnplayableRecordsAreLeftOutAndTheRestLoads) {
     EXPECT_EQ(notices.Count("LevelStarted"), 1u);
 }
 
-TEST_F(LevelManagerTest, AnEmptyTableStillStartsTheLevel) {
+TEST_F(LevelManagerTest, AnEmptyTableStartsTheLevelAndIsWonOnceTheDealIsOver) {
+    PlatformLogCapture log;
     EXPECT_TRUE(Play(Cards("")).empty());
     EXPECT_EQ(notices.Count("LevelStarted"), 1u);
+    EXPECT_TRUE(log.Contains("SavedLevels/Level7 has no cards"));
+    EXPECT_EQ(notices.Count("SuccessAnims"), 0u);
+    Cards::Events::CardManagerEvents::OnCardDeliveringFinished.Invoke();
+    EXPECT_EQ(notices.Count("SuccessAnims"), 1u);
+}
+
+TEST_F(LevelManagerTest, ATableWithCardsIsNotWonByTheEndOfTheDeal) {
+    Play(Cards(R"({"TypeID": 2})"));
+    Cards::Events::CardManagerEvents::OnCardDeliveringFinished.Invoke();
+    EXPECT_EQ(notices.Count("SuccessAnims"), 0u);
 }
 
 struct BrokenFile {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PlatformDamagedCopies.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Log.h"
@@ -56,6 +57,7 @@ protected:
     void TearDown() override {
         if (Manager()) world.Destroy(Manager()->GetObject());
         engine::Log::RemoveSink(_sink);
+        engine::SaveFile::ForgetTroubles();
         std::filesystem::remove_all(_dataDir);
     }
 
@@ -72,7 +74,7 @@ protected:
     }
 
     std::string SavePath() const { return Core::SavingSystems::SavingSystem::GetPlayerSavePath(); }
-    std::string DamagedPath() const { return SavePath() + Core::SavingSystems::SavingSystem::DamagedSuffix; }
+    std::vector<std::string> DamagedCopies() const { return DamagedCopiesOf(SavePath()); }
     bool SaveExists() const { return std::filesystem::exists(SavePath()); }
     static std::string ReadText(const std::string& path) {
         std::ifstream in(path, std::ios::binary);

@@ -102,7 +102,7 @@ TEST_F(SavingSystemTest, WritingTwiceLeavesOnlyTheSecondRecordAndNoTemporaryFile
 
 struct DamagedCase {
     const char* Name;
-    const char* Text;
+    std::string Text;
 };
 
 class DamagedFiles : public SavingSystemTest, public ::testing::WithParamInterface<DamagedCase> {};
@@ -111,12 +111,13 @@ TEST_P(DamagedFiles, AreMovedAsideLoggedAndANewPlayerStarts) {
     auto& player = StartWithFile(GetParam().Text);
     ExpectNewPlayer(player);
     EXPECT_FALSE(SaveExists());
-    EXPECT_EQ(ReadText(DamagedPath()), GetParam().Text);
+    EXPECT_EQ(DamagedCopies(), std::vector<std::string>{GetParam().Text});
     EXPECT_TRUE(LoggedSomething("damaged"));
     // The new player's first save does not touch the damaged copy.
     player.SetGold(10);
     EXPECT_EQ(SavedJson()["Gold"], 10);
-    EXPECT_EQ(ReadText(DamagedPath()), GetParam().Text);
+    EXPECT_EQ(DamagedCopies(), std::vector<std::string>{GetParam().Text});
+    EXPECT_EQ(SavingSystem::CannotSaveReason(), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,29 +131,56 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"RoomAsNumber", R"({"PlayerItems": [1]})"},
                       DamagedCase{"ItemsAsNumber", R"({"PlayerItems": [{"LivingRoomIndex": 1, "ItemDatas": 3}]})"},
                       DamagedCase{"ItemLevelAsFlag",
-                                  R"({"PlayerItems": [{"ItemDatas": [{"ItemTypeID": 1, "CurrentLevel": true}]}]})"}),
+                                  R"({"PlayerItems": [{"ItemDatas": [{"ItemTypeID": 1, "CurrentLevel": true}]}]})"},
+                      DamagedCase{"ItemsNestedEndlessly",
+                                  R"({"Gold": 5, "PlayerItems": )" + std::string(60000, '[') + std::string(60000, ']') + "}"},
+                      DamagedCase{"LargerThanAnySave", R"({"Gold": 5})" + std::string(2 << 20, '\n')}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(SavingSystemTest, AFileThatCannotBeReadIsMovedAsideToo) {
+TEST_F(SavingSystemTest, AFileThatCannotBeReadIsLeftAloneAndTheRoomScreenHearsWhy) {
     std::filesystem::create_directory(SavePath());  // a folder where the file should be
-    ExpectNewPlayer(Start());
-    EXPECT_TRUE(std::filesystem::is_directory(DamagedPath()));
-    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    std::ofstream(SavePath() + "/progress") << "whatever the player keeps here";
+    auto& player = Start();
+    ExpectNewPlayer(player);
+    EXPECT_TRUE(LoggedSomething("cannot be read"));
+
+    player.SetGold(900);  // plays on, but saves nothing over it
+    player.LevelUp();
+    EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
+    EXPECT_EQ(ReadText(SavePath() + "/progress"), "whatever the player keeps here");
+    EXPECT_TRUE(DamagedCopies().empty());
+    EXPECT_EQ(SavingSystem::CannotSaveReason(), "Progress cannot be saved this time: Player.sav cannot be read (it is a folder)");
 }
 
-TEST_F(SavingSystemTest, OnlyTheLatestDamagedCopyIsKept) {
-    WriteText(DamagedPath(), "older damage");
-    StartWithFile("newer damage");
-    EXPECT_EQ(ReadText(DamagedPath()), "newer damage");
+TEST_F(SavingSystemTest, EveryDamagedCopyIsKept) {
+    StartWithFile("older damage");
+    WriteText(SavePath(), "newer damage");
+    Restart();
+    EXPECT_EQ(DamagedCopies(), (std::vector<std::string>{"newer damage", "older damage"}));
 }
 
 TEST_F(SavingSystemTest, MissingMembersTakeTheNewPlayerValuesAndUnknownOnesAreIgnored) {
-    auto& player = StartWithFile(R"({"Gold": 55, "Hats": [1, 2], "PlayerItems": [{"LivingRoomIndex": 1, "ItemDatas": [{"ItemTypeID": 4}]}]})");
+    auto& player = StartWithFile(
+        R"({"Gold": 55, "Hats": [1, 2], "PlayerItems": [{"LivingRoomIndex": 1, "ItemDatas": [{"ItemTypeID": 4, "Colour": 3}]}]})");
     PlayerData expected;
     expected.Gold = 55;
     expected.PlayerItems = {LivingRoomData(1, {ItemData(4, 0, 0)})};
     EXPECT_EQ(PlayerData(player), expected);
-    EXPECT_FALSE(std::filesystem::exists(DamagedPath()));
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
+TEST_F(SavingSystemTest, AMissingOrMisspeltMemberIsLoggedWithTheValueUsed) {
+    auto& player = StartWithFile(R"({"PlayerDataVersion": 1, "CurentLevel": 30, "TotalLevelsPlayed": 174,
+        "PlayerItems": [{"LivingRoomIndex": 1, "ItemDatas": [{"ItemTypeID": 4, "CurrentLevl": 2, "CurrentItemID": 401}]}]})");
+    EXPECT_EQ(player.GetCurrentLevel(), 1);
+    EXPECT_EQ(player.GetTotalLevelsPlayed(), 174);
+    for (const char* line : {"Player.sav: PlayerData.CurrentLevel is missing; using 1",
+                             "Player.sav: PlayerData has no member \"CurentLevel\"",
+                             "Player.sav: PlayerData.Gold is missing; using 400",
+                             "Player.sav: PlayerData.PlayerItems[0].ItemDatas[0].CurrentLevel is missing; using 0",
+                             "Player.sav: PlayerData.PlayerItems[0].ItemDatas[0] has no member \"CurrentLevl\""})
+        EXPECT_TRUE(LoggedSomething(line)) << line;
+    EXPECT_FALSE(LoggedSomething("PlayerDataVersion")) << "the version is known, only never examined";
 }
 
 TEST_F(SavingSystemTest, TheVersionIsNotExaminedOnReading) {

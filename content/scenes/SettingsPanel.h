@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+// The settings panel, the same on the room screens and over a level: the sound, music and
+// vibration switches, a "How to play" row (hidden until the lessons can be reached from here)
+// and a close button. Rows stack from the top, so a new one is one more line in the list.
+class SettingsPanel {
+public:
+    static constexpr const char* Name = "SettingsMenu";
+
+    // Adds the hidden panel to the canvas and returns its root.
+    static engine::SceneObject& Build(engine::SceneObject& canvas);
+};
+
+}  // namespace content

@@ -1,0 +1,52 @@
+#include "game/ui/common/PanelAppear.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+
+namespace UI {
+
+engine::UIRect* PanelAppear::PanelRect() const {
+    engine::SceneObject* panel = Panel ? Panel.Get() : &GetObject();
+    return panel->GetComponent<engine::UIRect>();
+}
+
+void PanelAppear::OnCreate() {
+    if (engine::UIRect* rect = PanelRect()) _restPosition = rect->AnchoredPosition();
+    if (engine::UIImage* backdrop = Backdrop.Get()) _backdropColor = backdrop->Color;
+}
+
+void PanelAppear::OnActivate() {
+    engine::UIRect* rect = PanelRect();
+    if (!rect) return;
+    PutAtRest();
+    rect->SetAnchoredPosition(_restPosition + SlideFrom);
+    rect->GetTransform().SetLocalScale(glm::vec3(StartScale));
+    engine::Tweens::To<glm::vec2>(
+        rect->GetObject(), [rect] { return rect->AnchoredPosition(); }, [rect](const glm::vec2& p) { rect->SetAnchoredPosition(p); },
+        _restPosition, Duration);
+    engine::Tweens::Scale(rect->GetTransform(), glm::vec3(1.0f), Duration).SetEase(engine::Ease::OutBack);
+    if (engine::UIImage* backdrop = Backdrop.Get()) {
+        backdrop->Color = _backdropColor.WithAlpha(0.0f);
+        engine::Tweens::To<float>(
+            *backdrop, [backdrop] { return backdrop->Color.A; }, [backdrop](const float& a) { backdrop->Color.A = a; },
+            _backdropColor.A, Duration);
+    }
+}
+
+void PanelAppear::OnDeactivate() { PutAtRest(); }
+
+void PanelAppear::PutAtRest() {
+    if (engine::UIRect* rect = PanelRect()) {
+        engine::Tweens::KillTweensOf(rect->GetObject());
+        rect->SetAnchoredPosition(_restPosition);
+        rect->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    }
+    if (engine::UIImage* backdrop = Backdrop.Get()) {
+        engine::Tweens::KillTweensOf(*backdrop);
+        backdrop->Color = _backdropColor;
+    }
+}
+
+}  // namespace UI

@@ -1,0 +1,45 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+class SceneObject;
+class UIImage;
+class UIRect;
+}  // namespace engine
+
+namespace UI {
+
+// Brings a panel in each time it is shown: its dimmed backdrop fades up to its own colour while
+// the panel slides in from a little way off and grows to its size. Hiding is at once, so a
+// closed panel never lingers under the next press.
+class PanelAppear : public engine::Component {
+public:
+    static constexpr float Duration = 0.25f;
+
+    // --- set in the scene
+    engine::Ref<engine::UIImage> Backdrop;   // optional: the dim behind the panel
+    engine::Ref<engine::SceneObject> Panel;  // the part that moves; this object when unset
+    glm::vec2 SlideFrom{0.0f, -80.0f};       // start offset from its place, in reference units
+    float StartScale = 0.85f;
+
+protected:
+    // Notes where the panel rests and how dark the backdrop is.
+    void OnCreate() override;
+    // Each time the panel is shown, it comes in from the start.
+    void OnActivate() override;
+    // Back at rest, so a panel shown again starts from the same place.
+    void OnDeactivate() override;
+
+private:
+    engine::UIRect* PanelRect() const;
+    void PutAtRest();
+
+    glm::vec2 _restPosition{0.0f};
+    engine::Color _backdropColor = engine::Color::White();
+};
+
+}  // namespace UI

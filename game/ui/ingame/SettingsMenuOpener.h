@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace UI::InGame {
+
+// The level's answer to its top bar's settings button: shows the settings panel over the table.
+class SettingsMenuOpener : public engine::Component {
+public:
+    // --- set in the scene
+    engine::Ref<engine::SceneObject> SettingsMenu;
+
+protected:
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    void OnClickSettingsButton();
+};
+
+}  // namespace UI::InGame

@@ -1,0 +1,179 @@
+#include <climits>
+
+#include "game/cards/DeckManager.h"
+#include "game/cards/DiscardSlot.h"
+#include "game/cards/WildCardSlot.h"
+#include "game/core/AnalyticsManager.h"
+#include "game/core/events/CoreEvents.h"
+#include "game/core/events/MainMenuUIEvents.h"
+#include "tests/game/GameFixture.h"
+#include "game/progress/PlayerData.h"
+
+namespace game_test {
+namespace {
+
+using Core::AnalyticsManager;
+using Core::Events::CoreEvents;
+using Kind = Services::ScriptedServices::ReportKind;
+using Services::Parameters;
+using UI::MainMenu::Events::MainMenuUIEvents;
+
+// The reports of a level scene played by the player, as the service layer receives them.
+class AnalyticsReportsTest : public GameFixture {
+protected:
+    void DragWildCardToSlot(int slotIndex) {
+        Drag(world.FindObjectOfType<Cards::WildCardSlot>()->MyTransform->Position(), Slot(slotIndex).GetTransform().Position());
+    }
+    void Discard(Card& card) { Drag(card.MyTransform->Position(), world.FindObjectOfType<Cards::DiscardSlot>()->MyTransform->Position()); }
+
+    const std::vector<Services::ScriptedServices::Report>& Reports() const { return services->Reports; }
+};
+
+// A 2 into the first slot, the wild card raises it to a 4, the table's 4 merges onto it, the 32
+// is discarded, and the deck is tapped once on the way: the table is empty.
+TEST_F(AnalyticsReportsTest, ALevelWonWithEveryHelperReportsItsStartAndSuccessUnderOneIdentifier) {
+    Start(3, {{1, {-6.0f, 6.0f}}, {2, {0.0f, 6.0f}}, {5, {6.0f, 6.0f}}}, PlayerStart{.WildCards = 1, .Discards = 1, .TotalLevelsPlayed = 12});
+    Frame();
+    ASSERT_EQ(Reports().size(), 1u);
+    EXPECT_EQ(Reports()[0].Kind, Kind::LevelStarted);
+    EXPECT_EQ(Reports()[0].Name, "12001");
+    EXPECT_TRUE(Reports()[0].Values.empty());
+    EXPECT_TRUE(log.Contains("Level Started: 12001"));
+
+    Run(0.05f * 3 + 2.0f + 0.2f);
+    const int deckOpenedAtDeal = Cards::CardManager::Instance->TotalDeckCardUsed;
+    TapDeck();
+    DragToSlot(TableCardAt({-6.0f, 6.0f}), 0);
+    DragWildCardToSlot(0);
+    DragToSlot(TableCardAt({0.0f, 6.0f}), 0);
+    ASSERT_EQ(Reports().size(), 1u) << "nothing is reported during play";
+    Discard(TableCardAt({6.0f, 6.0f}));
+    RunUntil([&] { return Shown(Screens().WinScreen); });
+    ASSERT_TRUE(Shown(Screens().WinScreen));
+
+    ASSERT_EQ(Reports().size(), 2u);
+    const auto& success = Reports()[1];
+    EXPECT_EQ(success.Kind, Kind::LevelSucceeded);
+    EXPECT_EQ(success.Name, "12001");
+    EXPECT_EQ(success.Seconds, 0);
+    EXPECT_EQ(success.Values, (Parameters{{"deckCard_used", deckOpenedAtDeal + 1}, {"wildCard_used", 1}, {"discarded", 1}}));
+    EXPECT_TRUE(log.Contains("Level Success: 12001"));
+    EXPECT_TRUE(log.Contains("deckCard_used" + std::to_string(deckOpenedAtDeal + 1)));
+    EXPECT_TRUE(log.Contains("wildCard_used1"));
+    EXPECT_TRUE(log.Contains("discarded1"));
+    EXPECT_EQ(PlayerManager().GetTotalLevelsPlayed(), 13) << "the level counter moves on after the report";
+}
+
+TEST_F(AnalyticsReportsTest, AConfirmedRestartReportsAFailureWithTheCardsLeftAndTryAgainStartsTheLevelAgain) {
+    StartAndDeal(0, {{1, {-6.0f, 6.0f}}, {3, {0.0f, 6.0f}}, {5, {6.0f, 6.0f}}});
+    DragToSlot(TableCardAt({-6.0f, 6.0f}), 0);
+    Click("RestartButton");
+    Click("RestartYesBtn");
+
+    ASSERT_EQ(Reports().size(), 2u);
+    const auto& failure = Reports()[1];
+    EXPECT_EQ(failure.Kind, Kind::LevelFailed);
+    EXPECT_EQ(failure.Name, "20001");
+    EXPECT_EQ(failure.Seconds, 0);
+    EXPECT_EQ(failure.Values, (Parameters{{"deckCard_used", 0}, {"wildCard_used", 0}, {"discarded", 0}, {"card_remained", 2}}));
+    EXPECT_TRUE(log.Contains("Level Failed: 20001"));
+    EXPECT_TRUE(log.Contains("card_remained2"));
+
+    Click("TryAgainBut");
+    Run(0.1f);
+    ASSERT_EQ(Reports().size(), 3u);
+    EXPECT_EQ(Reports()[2].Kind, Kind::LevelStarted);
+    EXPECT_EQ(Reports()[2].Name, "20001") << "a lost level is the same level played again";
+}
+
+// The moments of the room screen and the tutorial, raised as their scenes raise them.
+class AnalyticsEventsTest : public AnalyticsReportsTest {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Start(0, {{1, {0.0f, 6.0f}}}, PlayerStart{.TotalLevelsPlayed = 5});
+        Frame();
+        services->Reports.clear();
+    }
+    const Services::ScriptedServices::Report& OnlyReport() const {
+        EXPECT_EQ(Reports().size(), 1u);
+        return Reports().at(0);
+    }
+};
+
+TEST_F(AnalyticsEventsTest, TutorialStartAndFinishCarryNoParameters) {
+    CoreEvents::OnTutorialStarted.Invoke();
+    CoreEvents::OnTutorialFinished.Invoke();
+    ASSERT_EQ(Reports().size(), 2u);
+    for (const auto& [report, name] : {std::pair{Reports()[0], "InGameTutorialStarted"}, std::pair{Reports()[1], "InGameTutorialFinished"}}) {
+        EXPECT_EQ(report.Kind, Kind::Event);
+        EXPECT_EQ(report.Name, name);
+        EXPECT_TRUE(report.Values.empty());
+        EXPECT_TRUE(log.Contains(name));
+    }
+}
+
+struct RoomCase {
+    int CurrentLivingRoom;
+    int ReportedRoom;
+};
+
+class RoomScreenReportTest : public AnalyticsEventsTest, public ::testing::WithParamInterface<RoomCase> {};
+
+TEST_P(RoomScreenReportTest, MetaLoadedAndTheIntroSpeechNameTheNextLevelAndARoomOfAtMostThree) {
+    PlayerManager().CurrentLivingRoom = GetParam().CurrentLivingRoom;
+    const int room = GetParam().ReportedRoom;
+    AnalyticsManager::Instance->CurrentItemUnlockIndex = [] { return 2; };
+    CoreEvents::OnPlayerLivingRoomLoaded.Invoke();
+    const auto& meta = OnlyReport();
+    EXPECT_EQ(meta.Kind, Kind::Event);
+    EXPECT_EQ(meta.Name, "MetaLoaded");
+    EXPECT_EQ(meta.Values, (Parameters{{"nextInGameLevel", "5001"}, {"currentRoomIndex", room}, {"currentMetaItemIndex", 3}}));
+    EXPECT_TRUE(log.Contains("Meta Loaded: 5001"));
+    EXPECT_TRUE(log.Contains("nextInGameLevel5001"));
+    EXPECT_TRUE(log.Contains("currentRoomIndex" + std::to_string(room)));
+    EXPECT_TRUE(log.Contains("currentMetaItemIndex3"));
+
+    for (auto* channel : {&MainMenuUIEvents::OnIntroSpeechStarted, &MainMenuUIEvents::OnIntroSpeechFinished}) {
+        services->Reports.clear();
+        channel->Invoke();
+        EXPECT_EQ(OnlyReport().Values, (Parameters{{"nextInGameLevel", "5001"}, {"currentRoomIndex", room}}));
+    }
+    EXPECT_EQ(Reports().back().Name, "IntroSpeechFinished");
+    EXPECT_TRUE(log.Contains("IntroSpeechStarted: 5001"));
+    EXPECT_TRUE(log.Contains("IntroSpeechFinished: 5001"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomScreenReportTest,
+                         ::testing::Values(RoomCase{1, 1}, RoomCase{3, 3}, RoomCase{4, 3}));
+
+TEST_F(AnalyticsEventsTest, ARoomScreenWithoutItsUnlockIndexCountsAsARoomWithNoFinishedSlot) {
+    AnalyticsManager::Instance->CurrentItemUnlockIndex = nullptr;
+    CoreEvents::OnPlayerLivingRoomLoaded.Invoke();
+    EXPECT_EQ(OnlyReport().Values.back(), (Services::Parameters::value_type{"currentMetaItemIndex", 1}));
+}
+
+TEST_F(AnalyticsEventsTest, TheIdentifierIsLevelsPlayedTimesAThousandPlusOneForAnyCountASaveMayHold) {
+    struct Case {
+        int Played;
+        const char* Identifier;
+    };
+    for (Case c : {Case{1, "1001"}, Case{12, "12001"}, Case{INT_MAX, "2147483647001"}}) {
+        PlayerManager().LoadPlayerFrom([&] {
+            Core::SavingSystems::PlayerData data;
+            data.TotalLevelsPlayed = c.Played;
+            return data;
+        }());
+        EXPECT_EQ(AnalyticsManager::GetAnalyticsLevel(), c.Identifier);
+    }
+}
+
+TEST_F(AnalyticsEventsTest, ASecondManagerReportsNothingTwice) {
+    world.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+    Frame();
+    CoreEvents::OnTutorialStarted.Invoke();
+    EXPECT_EQ(Reports().size(), 1u);
+}
+
+}  // namespace
+}  // namespace game_test
