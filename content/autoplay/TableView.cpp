@@ -13,6 +13,7 @@
 #include "game/cards/components/bomb/BombCardCounter.h"
 #include "game/core/InputManager.h"
 #include "game/progress/PlayerManager.h"
+#include "game/cards/CardList.h"
 
 namespace content {
 
@@ -20,12 +21,11 @@ namespace {
 
 using Cards::Card;
 
-constexpr int LargestPlainValue = 10;  // 1024; a 2048 never rests anywhere
 constexpr int BombTypeID = 14;
 
 bool CanPickUp(const Card& card) { return !card.IsClosed && !card.GetIsInputLocked() && card.ThisCardPlace != Cards::CardPlace::Destroyed; }
 
-bool Movable(const Card& card) { return card.TypeID >= 1 && card.TypeID <= LargestPlainValue && CanPickUp(card); }
+bool Movable(const Card& card) { return card.TypeID >= 1 && card.TypeID <= Cards::CardList::LargestRestingID && CanPickUp(card); }
 
 std::vector<const Card*> LiveCovers(const Card& card) {
     std::vector<const Card*> covers;

@@ -12,14 +12,15 @@
 #include "game/cards/components/interfaces/ICardCreator.h"
 #include "game/common/CorvaneExtensionMethods.h"
 #include "game/core/AnalyticsManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
 #include "game/core/events/CardEvents.h"
 #include "game/core/events/CardManagerEvents.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/core/events/DeckManagerEvents.h"
 #include "game/core/events/LevelEndingAnimManagerEvents.h"
+#include "game/tutorials/TutorialPresence.h"
 #include "services/AdManager.h"
+#include "game/cards/CardList.h"
 
 namespace Cards {
 
@@ -33,8 +34,6 @@ using Events::DeckManagerEvents;
 namespace {
 
 constexpr int CoinConvertingGroup = 1;
-// Copied hand values must be plain numbered cards that cannot complete on their own.
-constexpr int HighestCopiedTypeID = 10;
 
 }  // namespace
 
@@ -264,17 +263,13 @@ bool DeckManager::CanTap() const {
     return input && input->CanInput();
 }
 
-bool DeckManager::IsInTutorialScene() const {
-    return GetObject().GetScene().Name() == Core::GameManager::InTutorialSceneName;
-}
-
 void DeckManager::OnPointerDown() {
     if (!CanTap()) return;
     if (!_closedCardsInDeck.empty()) {
         OpenTopCard();
         return;
     }
-    if (!Services::AdManager::Instance().IsRewardedAdAvailable() || IsInTutorialScene()) return;
+    if (!Services::AdManager::Instance().IsRewardedAdAvailable() || Tutorials::IsTutorialRunning()) return;
     CoreEvents::OnInGameRewardedADStarted.Invoke();
     Ref<DeckManager> self(this);
     Services::AdManager::Instance().ShowRewardedAd(RewardedAdSource, [self](bool isRewarded) {
@@ -297,7 +292,7 @@ void DeckManager::AddRewardedCardsToDeck() {
             if (inHand) handTypes.push_back(inHand->TypeID);
     // The first two hand values come back at positions 0 and 2, so the player can merge them.
     auto copied = [&handTypes](size_t handIndex) {
-        return handIndex < handTypes.size() && handTypes[handIndex] >= 1 && handTypes[handIndex] <= HighestCopiedTypeID
+        return handIndex < handTypes.size() && handTypes[handIndex] >= 1 && handTypes[handIndex] <= CardList::LargestRestingID
                    ? handTypes[handIndex]
                    : 0;
     };
@@ -390,7 +385,7 @@ void DeckManager::OnRewardedVideoAvailable(bool available) {
 }
 
 void DeckManager::ShowRewardedButton() {
-    if (IsInTutorialScene() || _isDisabled) return;
+    if (Tutorials::IsTutorialRunning() || _isDisabled) return;
     _isRewardedButtonActive = true;
     if (engine::SceneObject* offer = AddRewardedCardsSprite.Get()) offer->SetActive(true);
 }

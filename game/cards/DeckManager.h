@@ -111,7 +111,6 @@ private:
     static void DropDestroyed(std::vector<engine::Ref<Card>>& cards);
     static void Remove(std::vector<engine::Ref<Card>>& cards, const Card* card);
     bool CanTap() const;
-    bool IsInTutorialScene() const;
 
     int _deckSize = 0;
     bool _isDisabled = false;

@@ -41,7 +41,7 @@ TEST_F(CardTest, A2048LeavesPlaySinksAndIsDestroyedAfterTheSink) {
     engine::Ref<Card> ref(&card);
     const float restingZ = card.MyTransform->Position().z;
     notices.Clear();
-    card.SetCardType(11);
+    card.SetCardType(Cards::CardList::Card2048ID);
     EXPECT_EQ(notices.Lines(), (std::vector<std::string>{"PreComplete " + std::to_string(card.InstanceID),
                                                          "UsedFromTable " + std::to_string(card.InstanceID),
                                                          "Destroyed " + std::to_string(card.InstanceID)}));
@@ -61,7 +61,7 @@ TEST_F(CardTest, A2048MadeInAHandSlotLeavesTheSlotEmptyAtOnce) {
     Card& card = OpenCardAt(10, {0, -6}, 1);
     PutInSlot(card, slot);
     notices.Clear();
-    card.SetCardType(11);
+    card.SetCardType(Cards::CardList::Card2048ID);
     ASSERT_GE(notices.Lines().size(), 2u);
     EXPECT_EQ(notices.Lines()[0], "PreComplete " + std::to_string(card.InstanceID));
     EXPECT_EQ(notices.Lines()[1], "SlotEmptied 1");

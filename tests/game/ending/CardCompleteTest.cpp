@@ -38,7 +38,7 @@ TEST_F(CardCompleteTest, A2048LeavesItsSlotAndPlayAtOnceAndIsGoneWhenItsAnimatio
     // The merge's later steps already see a card out of play.
     EXPECT_EQ(placeWhenMerged, CardPlace::Destroyed);
     EXPECT_FALSE(Slot(0).IsFull);
-    EXPECT_EQ(target->TypeID, 11);
+    EXPECT_EQ(target->TypeID, Cards::CardList::Card2048ID);
     EXPECT_EQ(target->GetObject().Tag, "Untagged");
     EXPECT_FALSE(target->IsEnabled());
     EXPECT_EQ(EffectsPlaying(Core::SoundManager::Instance->CardComplete2048), 1u);

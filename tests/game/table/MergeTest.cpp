@@ -34,9 +34,8 @@ TEST_F(MergeTest, MergesClimbOneValueAtATimeUpToTheCompletingMerge) {
     }
     // The last merge makes a 2048, which leaves its slot at once.
     EXPECT_EQ(notices.Count("PreComplete " + slotId), 1u);
-    if (completed) {
-        EXPECT_EQ(completed->TypeID, 11);
-    }
+    ASSERT_TRUE(completed) << "the 2048 sinks for a while before it goes";
+    EXPECT_EQ(completed->TypeID, Cards::CardList::Card2048ID);
     EXPECT_FALSE(Slot(1).GetIsFull());
     EXPECT_EQ(Slot(1).GetCurrentCard(), nullptr);
     EXPECT_EQ(notices.Only({"Merged"}).size(), 10u);
