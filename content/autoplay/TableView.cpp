@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/cards/Card.h"
 #include "game/cards/CardManager.h"
+#include "game/cards/CardList.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/DiscardSlot.h"
 #include "game/cards/HandSlot.h"
@@ -13,7 +14,6 @@
 #include "game/cards/components/bomb/BombCardCounter.h"
 #include "game/core/InputManager.h"
 #include "game/progress/PlayerManager.h"
-#include "game/cards/CardList.h"
 
 namespace content {
 

@@ -1,8 +1,9 @@
 #include "content/faces/ValueMotif.h"
-#include "game/cards/CardList.h"
 
 #include <cmath>
 #include <numbers>
+
+#include "game/cards/CardList.h"
 
 namespace content {
 

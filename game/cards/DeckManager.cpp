@@ -8,6 +8,7 @@
 #include "engine/render/QuadRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/cards/Card.h"
+#include "game/cards/CardList.h"
 #include "game/cards/HandSlotManager.h"
 #include "game/cards/components/interfaces/ICardCreator.h"
 #include "game/common/CorvaneExtensionMethods.h"
@@ -20,7 +21,6 @@
 #include "game/core/events/LevelEndingAnimManagerEvents.h"
 #include "game/tutorials/TutorialPresence.h"
 #include "services/AdManager.h"
-#include "game/cards/CardList.h"
 
 namespace Cards {
 
