@@ -258,6 +258,58 @@ INSTANTIATE_TEST_SUITE_P(Rows, DeckWildCardJoin,
                                            WildCardJoin{3, 2}),  // two closed cards: it joins at the end
                          [](const auto& info) { return "Deck" + std::to_string(info.param.DeckSize); });
 
+// A wild card from high on the table takes the row's depth, behind the deck's collider, so
+// taps anywhere on the row still open the deck's cards one after another.
+TEST_F(DeckManagerTest, AWildCardFromHighOnTheTableLiesInTheRowAndTapsOnItOpenTheDeck) {
+    const glm::vec2 wildAt{0.0f, 6.0f};
+    StartAndDeal(3, {{13, wildAt, 4, true}, {1, {0.0f, 6.5f}, 5}, {4, {-7.0f, 11.0f}}});
+    Card& wild = TableCardAt(wildAt);
+    DragToSlot(TableCardAt({0.0f, 6.5f}), 0);
+    Run(DeckManager::ArrangeDuration);
+    ASSERT_EQ(wild.ThisCardPlace, CardPlace::InDeck);
+    EXPECT_FLOAT_EQ(wild.MyTransform->LocalPosition().z, DeckManager::RowDepth);
+
+    std::vector<glm::vec3> places;
+    for (Card* card : ClosedRow()) places.push_back(card->MyTransform->Position());
+    ASSERT_EQ(places.size(), 3u);
+    // The top card opens first, so the taps go from the top of the row to its bottom.
+    for (auto at = places.rbegin(); at != places.rend(); ++at) {
+        SCOPED_TRACE("a tap at x " + std::to_string(at->x));
+        const size_t before = notices.Count("DeckOpened");
+        Tap(*at);
+        EXPECT_EQ(notices.Count("DeckOpened"), before + 1);
+        Run(0.3f);
+    }
+}
+
+// Two wild cards under a 2, one on the other: the lower one is uncovered when the upper one
+// arrives in the row, and the row is laid out again while the deck has no open card.
+TEST_F(DeckManagerTest, AWildCardUncoveredByAnotherOnesArrivalJoinsTheRowAndTheDeckOpensItsTopCard) {
+    const glm::vec2 lowerAt{0.0f, 6.0f};
+    const glm::vec2 upperAt{0.0f, 6.5f};
+    const glm::vec2 twoAt{0.0f, 7.0f};
+    StartAndDeal(1, {{13, lowerAt, 4, true}, {13, upperAt, 5, true}, {1, twoAt, 6}, {4, {-7.0f, 11.0f}}});
+    Card& lower = TableCardAt(lowerAt);
+    Card& upper = TableCardAt(upperAt);
+    // The deck's only card is played: the row and the open pile are empty when the wild cards come.
+    Card* open = Deck().GetCurrentOpenCard();
+    ASSERT_NE(open, nullptr);
+    DragToSlot(*open, 1);
+    DragToSlot(TableCardAt(twoAt), 0);
+    Run(2 * DeckManager::ArrangeDuration + 0.5f);
+
+    EXPECT_EQ(lower.ThisCardPlace, CardPlace::InDeck);
+    EXPECT_EQ(upper.ThisCardPlace, CardPlace::InDeck);
+    Card* top = Deck().GetCurrentOpenCard();
+    ASSERT_NE(top, nullptr);
+    EXPECT_FALSE(top->IsClosed);
+    ExpectNear(top->MyTransform->Position(), top->InitPos);
+    EXPECT_NEAR(top->MyTransform->Position().x, Deck().GetDeckOpenCardPos().x, 1e-3f) << "it lies on the open-card spot";
+    EXPECT_NEAR(top->MyTransform->Position().y, Deck().GetDeckOpenCardPos().y, 1e-3f);
+    EXPECT_EQ(ClosedRow().size(), 1u);
+    EXPECT_TRUE(TapOpens());
+}
+
 // --- five more cards for an advertisement
 
 class DeckRewardedCards : public DeckManagerTest {
