@@ -12,6 +12,9 @@
 #include "content/autoplay/Autoplay.h"
 #include "engine/PlatformTempFolder.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/cards/HandSlot.h"
+#include "game/core/events/CoreEvents.h"
 #include "services/ScriptedServices.h"
 
 namespace {
@@ -86,8 +89,26 @@ TEST_F(AutoplayRunTest, ALevelWithoutAMoveIsGivenUpWithTheRestartButtonAndPlayed
     bool finished = false;
     const std::vector<std::string> lines = Play(2, finished);
     EXPECT_TRUE(finished);
-    EXPECT_EQ(lines, (std::vector<std::string>{"level 1 stuck moves=4 gold=400", "level 1 stuck moves=4 gold=400", "won 0 of 2"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"level 1 deadend moves=4 gold=400", "level 1 deadend moves=4 gold=400", "won 0 of 2"}));
     EXPECT_EQ(SavedPlayer()["CurrentLevel"], 1);
+}
+
+// Hand slots that no drop reaches: the bot's moves change nothing, which is a fault, not a dead end.
+TEST_F(AutoplayRunTest, MovesThatLeaveTheTableAsItWasEndTheLevelAsStuck) {
+    WritePlayer();
+    WriteLevel(1, {1, 2});
+    using Core::Events::CoreEvents;
+    const engine::Channel<>::Key key{{0xA7}};
+    CoreEvents::OnLevelStarted.Add(nullptr, key, [this] {
+        for (auto* slot : world.FindObjectsOfType<Cards::HandSlot>())
+            if (auto* collider = slot->GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
+    });
+    bool finished = false;
+    const std::vector<std::string> lines = Play(1, finished);
+    CoreEvents::OnLevelStarted.Remove(nullptr, key);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(lines, (std::vector<std::string>{"level 1 stuck moves=" + std::to_string(content::Autoplay::MaxIdleMoves) + " gold=400",
+                                                "won 0 of 1"}));
 }
 
 }  // namespace
