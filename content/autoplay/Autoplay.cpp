@@ -159,6 +159,7 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
     float idleSince = -1.0f;
     int quietFrames = 0;  // since the player may act and the last move was made
     int idleMoves = 0;    // moves in a row after which the table lay as before
+    float changedAt = start;
     std::optional<TableView> before;
     for (;;) {
         if (Shown(screens->GetWinScreen())) return Outcome::Won;
@@ -167,7 +168,8 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
         const TableView view = TableView::Read();
         if (before && quietFrames + 1 == SettleFrames) {
             idleMoves = view == *before ? idleMoves + 1 : 0;
-            if (idleMoves >= MaxIdleMoves) return Outcome::Stuck;
+            if (idleMoves == 0) changedAt = _world.Time();
+            if (idleMoves >= MaxIdleMoves && _world.Time() - changedAt > MaxIdleSeconds) return Outcome::Stuck;
         }
         quietFrames = view.CanInput ? quietFrames + 1 : 0;
         // Cards that have just turned over are still lifting; a press now would lose them.

@@ -45,8 +45,10 @@ public:
     static constexpr int MaxLevelMoves = 300;
     // With no move to make, the bot looks again for this long before it gives up.
     static constexpr float StuckPatience = 2.0f;
-    // Moves in a row that leave the table as it was before the level counts as stuck.
+    // Moves in a row that leave the table as it was, for this long at least, make the level
+    // stuck: longer than anything the table does by itself (a row of cards flying into the deck).
     static constexpr int MaxIdleMoves = 3;
+    static constexpr float MaxIdleSeconds = 3.0f;
     // Longest wait for a screen, a button or a scene before the run is called off.
     static constexpr float MaxWaitSeconds = 30.0f;
 
