@@ -5,6 +5,7 @@
 #include <regex>
 #include <string>
 
+#include "app/CommandLineChecks.h"
 #include "content/GameSetup.h"
 #include "content/ads/AdOverlayPresenter.h"
 #include "content/autoplay/Autoplay.h"
@@ -12,6 +13,8 @@
 #include "engine/platform/DataDirectory.h"
 
 namespace {
+
+namespace check = CommandLineChecks;
 
 bool ParseSize(const std::string& text, glm::ivec2& size) {
     std::smatch m;
@@ -32,23 +35,27 @@ int main(int argc, char** argv) {
     uint64_t seed = 0;
     int autoplay = 0;
     cli.add_flag("--headless", app.Headless, "No window, silent audio, fixed 1/60 s clock, as fast as the CPU allows");
-    cli.add_option("--frames", app.FrameLimit, "Quit after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", app.FrameLimit, "Quit after N frames")->check(check::WholeNumber(1, 1000000000, "a positive number"));
     cli.add_option("--screenshot", app.ScreenshotPath, "Write a PNG of the last frame");
-    cli.add_option("--data-dir", launch.DataDir, "Keep the save files in DIR");
-    cli.add_option("--ab-group", abGroup, "Play with (1) or without (2) the rooms")->check(CLI::IsMember({1, 2}));
+    cli.add_option("--data-dir", launch.DataDir, "Keep the save files in DIR")->check(check::DataFolder());
+    cli.add_option("--ab-group", abGroup, "Play with (1) or without (2) the rooms")->check(check::WholeNumber(1, 2, "1 or 2"));
     cli.add_option("--size", size, "Window size WxH in pixels (default 540x1170)");
-    cli.add_option("--seed", seed, "Seed the random source, so a run repeats");
-    cli.add_option("--scene", launch.FirstScene, "After start-up go to this scene instead of the login scene");
-    cli.add_option("--level", launch.Level, "Play level file N instead of the player's current level")->check(CLI::Range(1, 55));
-    cli.add_option("--assets", launch.AssetsDir, "Read the packaged data (level files ...) from DIR")->check(CLI::ExistingDirectory);
-    cli.add_option("--autoplay", autoplay, "Let the bot play N levels headless, one line per level")->check(CLI::PositiveNumber);
-    CLI11_PARSE(cli, argc, argv);
+    cli.add_option("--seed", seed, "Seed the random source, so a run repeats")->check(check::Seed());
+    cli.add_option("--scene", launch.FirstScene, "After start-up go to this scene instead of the login scene")->check(check::SceneName());
+    cli.add_option("--level", launch.Level, "Play level file N instead of the player's current level")->check(check::WholeNumber(1, 55, "a level file from 1 to 55"));
+    cli.add_option("--assets", launch.AssetsDir, "Read the packaged data (level files ...) from DIR")->check(check::AssetsFolder());
+    cli.add_option("--autoplay", autoplay, "Let the bot play N levels headless, one line per level")->check(check::WholeNumber(1, 1000000000, "a positive number"));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& fault) {
+        return CommandLineChecks::Refuse(cli, fault);
+    }
 
     if (!size.empty()) {
         glm::ivec2 parsed;
         if (!ParseSize(size, parsed)) {
             std::fprintf(stderr, "--size: expected WxH in pixels, such as 540x1170, not \"%s\"\n", size.c_str());
-            return 2;
+            return CommandLineChecks::RefusedExitCode;
         }
         app.WindowSize = parsed;
     }

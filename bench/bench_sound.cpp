@@ -70,6 +70,7 @@ void AudioDeviceOpen(benchmark::State& state) {
     engine::Log::SetEcho(false);
     for (auto _ : state) {
         auto system = engine::AudioSystem::WithDevice();
+        system->AwaitDevice();
         state.PauseTiming();  // closing waits for the mixer's thread; the game pays it on the way out
         system.reset();
         state.ResumeTiming();

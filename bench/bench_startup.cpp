@@ -1,7 +1,11 @@
-// Time from process start to the first frame on the screen: the application against an empty
-// SDL program that opens the same window and renderer and shows one cleared frame. Each
-// iteration starts this program again in one of the two roles, off-screen; the started program
-// writes one byte to descriptor 3 the moment its first frame is shown, and the clock stops there.
+// Start-up and memory of the game against an empty SDL program (bench_bare_window) that opens
+// the same window and renderer and shows one cleared frame. Each iteration starts a program
+// afresh; it writes one byte to descriptor 3 the moment its first frame is shown (the clock
+// stops there) and later its resident memory. The game starts as its own main does, with a data
+// folder of its own: in the login scene for start-up, played on into a level or the room
+// screen for memory. Every case runs under each video driver there is (off-screen always, X11
+// when DISPLAY is set), with no sound device (SDL probes the drivers and finds none) and with
+// one (SDL's "disk" driver, writing to /dev/null).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -13,115 +17,162 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include <SDL2/SDL.h>  // the reference program calls SDL directly
-
+#include "content/GameSetup.h"
 #include "engine/app/Application.h"
+#include "engine/core/System.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/Log.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr int FrameShownFd = 3;
+constexpr int ReportFd = 3;
+// Frames played before memory is read: the deal of a level, or the room screen's entrance.
+constexpr long SettleFrames = 240;
 
-void SignalFrameShown() {
-    char shown = 1;
-    if (write(FrameShownFd, &shown, 1) != 1) std::exit(2);
+long ResidentKilobytes() {
+    long kb = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
+        std::fclose(status);
+    }
+    return kb;
+}
+
+void Report(const void* bytes, size_t size) {
+    if (write(ReportFd, bytes, size) != static_cast<ssize_t>(size)) std::exit(2);
 }
 
 // Ticked after the renderer in the draw phase: the frame has just been shown.
-struct FirstFrameSignal : engine::System {
+struct FrameReport : engine::System {
     engine::Application* App;
-    explicit FirstFrameSignal(engine::Application* app) : App(app) {}
+    long MemoryAtFrame;
+    long Frames = 0;
+    FrameReport(engine::Application* app, long memoryAtFrame) : App(app), MemoryAtFrame(memoryAtFrame) {}
     engine::FramePhase Phase() const override { return engine::FramePhase::Draw; }
     void Tick(engine::World&, float) override {
-        SignalFrameShown();
+        if (++Frames == 1) {
+            char shown = 1;
+            Report(&shown, 1);
+        }
+        if (Frames < MemoryAtFrame) return;
+        long kb = ResidentKilobytes();
+        Report(&kb, sizeof kb);
         App->Quit();
     }
 };
 
-int FirstFrameOfBareSdl() {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 1170,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (!renderer) return 1;
-    SDL_SetRenderDrawColor(renderer, 40, 44, 52, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    SignalFrameShown();
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
-}
-
-int FirstFrameOfApplication() {
+int RunGame(const std::string& dataDir, const std::string& scene, long memoryAtFrame) {
     engine::Log::SetEcho(false);
+    content::LaunchOptions launch;
+    launch.DataDir = dataDir;
+    launch.Seed = 5;
+    launch.AbGroup = 1;  // the room screen
+    if (scene != "login") launch.FirstScene = scene;
+    content::GameSetup::PreparePlatform(launch);
     engine::Application::Options options;
     options.WindowSize = glm::ivec2(540, 1170);
     options.VSync = false;
-    options.DataDir = std::filesystem::temp_directory_path().string();
+    options.DataDir = engine::DataDirectory::Path();
     engine::Application app(options);
-    app.GetWorld().AddSystem(std::make_unique<FirstFrameSignal>(&app));
+    content::GameSetup::AddSystems(app.GetWorld(), true);
+    app.GetWorld().AddSystem(std::make_unique<FrameReport>(&app, memoryAtFrame));
+    if (!content::GameSetup::Start(app.GetWorld(), launch)) return 3;
     return app.Run();
 }
 
-void Spawn(benchmark::State& state, const char* role) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+struct Case {
+    std::string Video;
+    bool SoundDevice;
+};
+
+std::string Directory() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
+
+// Starts the program once per iteration; the time to its first frame and its memory.
+void Spawn(benchmark::State& state, const Case& c, std::vector<std::string> args) {
+    setenv("SDL_VIDEODRIVER", c.Video.c_str(), 1);
+    if (c.SoundDevice) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    double kilobytes = 0;
     for (auto _ : state) {
-        char* argv[] = {self.data(), const_cast<char*>(role), nullptr};
-        int shown[2];
-        if (pipe(shown) != 0) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) {
             state.SkipWithError("no pipe");
             return;
         }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, shown[0]);  // first: it may be descriptor 3 itself
-        posix_spawn_file_actions_adddup2(&actions, shown[1], FrameShownFd);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);  // first: it may be descriptor 3 itself
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], ReportFd);
         auto start = std::chrono::steady_clock::now();
         pid_t child = 0;
-        int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
+        int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
-        close(shown[1]);
+        close(pipeFds[1]);
         if (spawned != 0) {
-            close(shown[0]);
-            state.SkipWithError("cannot start the program again");
+            close(pipeFds[0]);
+            state.SkipWithError("cannot start the program");
             return;
         }
         char byte = 0;
-        bool arrived = read(shown[0], &byte, 1) == 1;
+        bool shown = read(pipeFds[0], &byte, 1) == 1;
         auto end = std::chrono::steady_clock::now();
-        close(shown[0]);
+        long kb = 0;
+        bool measured = read(pipeFds[0], &kb, sizeof kb) == sizeof kb;
+        close(pipeFds[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        if (!arrived || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!shown || !measured || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the started program failed");
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        kilobytes += static_cast<double>(kb);
     }
+    state.counters["resident MB"] = kilobytes / 1024.0 / static_cast<double>(state.iterations());
 }
-
-void StartupOfBareSdl(benchmark::State& state) { Spawn(state, "--bare-sdl"); }
-void StartupOfApplication(benchmark::State& state) { Spawn(state, "--application"); }
-BENCHMARK(StartupOfBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK(StartupOfApplication)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--bare-sdl") == 0) return FirstFrameOfBareSdl();
-    if (argc == 2 && std::strcmp(argv[1], "--application") == 0) return FirstFrameOfApplication();
+    if (argc == 5 && std::strcmp(argv[1], "--game") == 0) return RunGame(argv[2], argv[3], std::atol(argv[4]));
     benchmark::Initialize(&argc, argv);
+    std::vector<Case> cases;
+    for (const char* video : {"offscreen", "x11"}) {
+        if (std::string(video) == "x11" && !std::getenv("DISPLAY")) continue;
+        for (bool sound : {false, true}) cases.push_back({video, sound});
+    }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string bare = Directory() + "/bench_bare_window";
+    const std::string data = std::filesystem::temp_directory_path() / ("parlour-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(data);
+    for (const Case& c : cases) {
+        const std::string name = c.Video + (c.SoundDevice ? "/sound device" : "/no sound device");
+        benchmark::RegisterBenchmark(("FirstFrame/" + name + "/bare SDL").c_str(),
+                                     [=](benchmark::State& s) { Spawn(s, c, {bare}); })
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+        benchmark::RegisterBenchmark(("FirstFrame/" + name + "/game").c_str(),
+                                     [=](benchmark::State& s) { Spawn(s, c, {self, "--game", data, "login", "1"}); })
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+        for (const char* scene : {"InGame", "MainMenu"})
+            benchmark::RegisterBenchmark(("Memory/" + name + "/" + scene).c_str(), [=](benchmark::State& s) {
+                Spawn(s, c, {self, "--game", data, scene, std::to_string(SettleFrames)});
+            })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove_all(data);
     return 0;
 }

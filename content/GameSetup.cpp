@@ -9,6 +9,7 @@
 #include "content/scenes/LoginScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/sounds/SoundManagerTemplate.h"
+#include "content/tutorials/TutorialScene.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -38,6 +39,7 @@ void GameSetup::RegisterContent() {
     RegisterLoginScene();
     RegisterMainMenuScenes();
     RegisterInGameScene();
+    RegisterTutorialScene();
 }
 
 void GameSetup::PreparePlatform(const LaunchOptions& options) {

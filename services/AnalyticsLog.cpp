@@ -13,13 +13,36 @@
 
 namespace Services {
 
+namespace {
+
+int OpenForAppending(const std::string& path) { return ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644); }
+
+// Renaming over the old file would make the file system write the full one out at once; moved
+// aside first, the rotation costs two renames, a new file and the old one's removal.
+int Rotate(const std::string& path, const std::string& rotated) {
+    const std::string dropped = rotated + ".old";
+    const bool hadOld = std::rename(rotated.c_str(), dropped.c_str()) == 0;
+    if (std::rename(path.c_str(), rotated.c_str()) != 0) {
+        if (hadOld) std::rename(dropped.c_str(), rotated.c_str());
+        return -1;
+    }
+    const int file = OpenForAppending(path);
+    if (hadOld) std::remove(dropped.c_str());
+    return file;
+}
+
+}  // namespace
+
 AnalyticsLog::AnalyticsLog(std::string path, std::int64_t maxBytes) : _path(std::move(path)), _maxBytes(maxBytes) {}
 
-AnalyticsLog::~AnalyticsLog() { Close(); }
+AnalyticsLog::~AnalyticsLog() {
+    FinishRotation();
+    Close();
+}
 
 bool AnalyticsLog::Open() {
     if (_file >= 0) return true;
-    _file = ::open(_path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    _file = OpenForAppending(_path);
     if (_file < 0) return false;
     struct stat info {};
     _size = ::fstat(_file, &info) == 0 ? info.st_size : 0;
@@ -33,11 +56,36 @@ void AnalyticsLog::Close() {
     _file = -1;
 }
 
-bool AnalyticsLog::Rotate() {
-    Close();
-    if (std::rename(_path.c_str(), RotatedPath(_path).c_str()) != 0) return false;
-    return Open();
+void AnalyticsLog::StartRotation() {
+    _rotating = true;
+    _rotatedFile.store(RotationPending);
+    _rotation = std::thread([this, path = _path, rotated = RotatedPath(_path)] {
+        const int file = Rotate(path, rotated);
+        _rotatedFile.store(file >= 0 ? file : RotationFailed);
+    });
 }
+
+bool AnalyticsLog::TakeRotatedFile(bool wait) {
+    if (!_rotating) return true;
+    if (!wait && _rotatedFile.load() == RotationPending) return false;
+    _rotation.join();
+    _rotating = false;
+    const int file = _rotatedFile.load();
+    if (file == RotationFailed) {
+        // The full file goes on growing; better a big file than lost reports.
+        _rotationFailed = true;
+        engine::Log::Error("The analytics report file " + _path + " cannot be rotated; it grows past " +
+                           std::to_string(_maxBytes) + " bytes");
+        return true;
+    }
+    Close();
+    _file = file;
+    _size = 0;
+    _tornTail = false;
+    return true;
+}
+
+void AnalyticsLog::FinishRotation() { TakeRotatedFile(true); }
 
 void AnalyticsLog::Drop(const std::string& why) {
     if (_dropLogged) return;
@@ -46,13 +94,9 @@ void AnalyticsLog::Drop(const std::string& why) {
 }
 
 bool AnalyticsLog::Append(const std::string& line) {
+    const bool settled = TakeRotatedFile(false);
     if (!Open()) {
         Drop(std::string("the report file cannot be opened: ") + std::strerror(errno));
-        return false;
-    }
-    const std::int64_t length = static_cast<std::int64_t>(line.size()) + 1;
-    if (_size > 0 && _size + length > _maxBytes && !Rotate()) {
-        Drop(std::string("the full report file cannot be rotated: ") + std::strerror(errno));
         return false;
     }
     std::string out;
@@ -61,17 +105,15 @@ bool AnalyticsLog::Append(const std::string& line) {
     out += line;
     out += '\n';
     const ssize_t written = ::write(_file, out.data(), out.size());
+    const int error = written < 0 ? errno : ENOSPC;
+    if (written > 0) _size += written;
+    if (settled && !_rotationFailed && _size >= _maxBytes) StartRotation();
     if (written == static_cast<ssize_t>(out.size())) {
-        _size += written;
         _tornTail = false;
         return true;
     }
-    const int error = written < 0 ? errno : ENOSPC;
-    if (written > 0) {
-        // Part of the line is on the disk: the next report starts after a line break.
-        _size += written;
-        _tornTail = true;
-    }
+    // Part of the line may be on the disk: the next report starts after a line break.
+    if (written > 0) _tornTail = true;
     Drop(std::string("the report file cannot be written: ") + std::strerror(error));
     return false;
 }

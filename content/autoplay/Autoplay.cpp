@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "content/autoplay/AutoplayBot.h"
+#include "content/autoplay/AutoplayLessons.h"
 #include "content/autoplay/TableView.h"
 #include "content/GameSetup.h"
 #include "engine/core/World.h"
@@ -100,12 +101,28 @@ engine::SceneObject* Autoplay::Shown(const engine::Ref<engine::SceneObject>& obj
 
 bool Autoplay::Play(int levels) {
     const size_t first = _results.size();
+    // A tutorial the game stands in is played first, as one of the runs.
+    bool tutorial = _world.ActiveSceneName() == Core::GameManager::InTutorialSceneName;
+    if (tutorial) {
+        if (!PlayTutorial()) return false;
+        --levels;
+    }
     while (_results.size() - first < static_cast<size_t>(levels)) {
         if (!ReachLevel() || !PlayLevel()) return false;
     }
     int wins = 0;
     for (size_t i = first; i < _results.size(); ++i) wins += _results[i].End == Outcome::Won;
-    _out << "won " << wins << " of " << levels << std::endl;
+    if (levels > 0 || !tutorial) _out << "won " << wins << " of " << levels << std::endl;
+    return true;
+}
+
+bool Autoplay::PlayTutorial() {
+    const std::optional<int> moves = AutoplayLessons(_world, _hands, [this] { Frame(); }).Play();
+    if (!moves) {
+        Fail("the tutorial did not lead to a level");
+        return false;
+    }
+    _out << "tutorial finished moves=" << *moves << std::endl;
     return true;
 }
 
@@ -155,16 +172,21 @@ bool Autoplay::PlayLevel() {
 
 Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
     InGameUIManager* screens = _world.FindObjectOfType<InGameUIManager>();
-    const float start = _world.Time();
-    float idleSince = -1.0f;
+    const double start = _world.Time();
+    double idleSince = -1.0;
     int quietFrames = 0;  // since the player may act and the last move was made
     int idleMoves = 0;    // moves in a row after which the table lay as before
-    float changedAt = start;
+    double changedAt = start;
     std::optional<TableView> before;
     for (;;) {
         if (Shown(screens->GetWinScreen())) return Outcome::Won;
         if (Shown(screens->GetFailScreen())) return Outcome::Failed;
         if (moves >= MaxLevelMoves || _world.Time() - start > MaxLevelSeconds) return Outcome::Stuck;
+        if (const std::optional<glm::vec2> tap = _hintPanels.Due(_world)) {
+            _hands.Click(*tap);
+            while (_hands.IsBusy()) Frame();
+            continue;
+        }
         const TableView view = TableView::Read();
         if (before && quietFrames + 1 == SettleFrames) {
             idleMoves = view == *before ? idleMoves + 1 : 0;
@@ -180,12 +202,12 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
         const std::optional<BotMove> move = AutoplayBot::Choose(view);
         if (!move) {
             // Cards may still be on their way (into the deck, out of play); look again a little later.
-            if (idleSince < 0.0f) idleSince = _world.Time();
+            if (idleSince < 0.0) idleSince = _world.Time();
             if (_world.Time() - idleSince > StuckPatience) return Cards::DeadEnd::IsReached() ? Outcome::DeadEnd : Outcome::Stuck;
             Frame();
             continue;
         }
-        idleSince = -1.0f;
+        idleSince = -1.0;
         before = view;
         Perform(_hands, view, *move);
         ++moves;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/autoplay/AutoplayHands.h"
+#include "content/autoplay/AutoplayHintPanels.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -19,9 +20,11 @@ struct LaunchOptions;
 // on the room screen, moves on the table chosen by the bot and made with the pointer, and the
 // end screens' buttons. A level the bot can no longer move on is given up with the restart
 // button: a dead end when the game has no move left, stuck when it still has one but the bot's
-// moves no longer change the table (a fault of the bot or of the game). Each level ends with
-// one line on the output:
+// moves no longer change the table (a fault of the bot or of the game). The hints' panels are
+// tapped away once they have been read. Each level ends with one line on the output:
 //   level <file> <won|failed|deadend|stuck> moves=<n> gold=<gold after>
+// A tutorial the game starts in is followed first, as one of the runs:
+//   tutorial finished moves=<n>
 class Autoplay {
 public:
     enum class Outcome { Won, Failed, DeadEnd, Stuck };
@@ -71,6 +74,8 @@ private:
     // Steps until the condition holds; false when it did not within MaxWaitSeconds.
     template <class Condition>
     bool WaitFor(Condition done);
+    // Follows the tutorial's lessons until the level scene has loaded.
+    bool PlayTutorial();
     bool ReachLevel();
     bool PlayLevel();
     // Moves until the level ends; its outcome.
@@ -84,6 +89,7 @@ private:
     engine::World& _world;
     std::ostream& _out;
     AutoplayHands _hands;
+    AutoplayHintPanels _hintPanels;
     std::vector<LevelResult> _results;
 };
 

@@ -10,6 +10,7 @@
 #include "content/scenes/InGameScreens.h"
 #include "content/scenes/SceneBackdrop.h"
 #include "content/scenes/SettingsPanel.h"
+#include "content/tutorials/InGameHints.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -85,7 +86,9 @@ void AddSlotCollider(SceneObject& place) {
     place.AddComponent<engine::BoxCollider>(glm::vec3(0.0f), glm::vec3(Pictures::SlotWidth, Pictures::SlotHeight, 0.1f));
 }
 
-void BuildCamera(World& world) {
+}  // namespace
+
+void InGameScene::BuildCamera(World& world) {
     SceneObject& object = world.CreateObject(InGameScene::MainCameraName);
     object.Tag = engine::Camera::MainCameraTag;
     object.GetTransform().SetPosition(CameraPosition);
@@ -106,12 +109,13 @@ void BuildCamera(World& world) {
     object.AddComponent<UI::InGame::InGameCameraManager>().InGameBackGroundTrans = &background;
 }
 
+namespace {
+
 void BuildDrivers(World& world) {
     SceneObject& start = world.CreateObject(InGameScene::CardsStartPointName);
     start.GetTransform().SetPosition(CardsStartPoint);
     SetCardPrefabs(world.CreateObject("LevelManager").AddComponent<Cards::LevelManager>());
     world.CreateObject("CardManager").AddComponent<Cards::CardManager>().CardsStartPoint = &start;
-    world.CreateObject("InputManager").AddComponent<Core::InputManager>();
 }
 
 void BuildHandSlots(World& world) {
@@ -167,7 +171,7 @@ void BuildSidePlaces(World& world) {
 
 void BuildTopBar(World& world) {
     SceneObject& canvas = UiFactory::Canvas(world, InGameScene::CanvasName);
-    auto& back = UiFactory::Button(canvas, "BackBut", Placement::At({0.0f, 1.0f}, {100.0f, -90.0f}, {110.0f, 110.0f}), "\u2190",
+    auto& back = UiFactory::Button(canvas, InGameScene::BackButtonName, Placement::At({0.0f, 1.0f}, {100.0f, -90.0f}, {110.0f, 110.0f}), "\u2190",
                                    SceneBackdrop::Plum());
     back.GetObject().AddComponent<UI::InGame::Buttons::WinContinueBut>();
     auto& level = UiFactory::Label(canvas, "CurrentLevelTmp", Placement::At({0.5f, 1.0f}, {0.0f, -90.0f}, {600.0f, 100.0f}), "",
@@ -184,17 +188,23 @@ void BuildTopBar(World& world) {
 }
 
 void BuildInGameScene(World& world) {
-    BuildCamera(world);
+    InGameScene::BuildCamera(world);
     BuildDrivers(world);
+    InGameScene::BuildTable(world);
+    BuildTopBar(world);
+    AddInGameScreens(world);
+    AddInGameHints(world);
+}
+
+}  // namespace
+
+void InGameScene::BuildTable(World& world) {
+    world.CreateObject("InputManager").AddComponent<Core::InputManager>();
     BuildHandSlots(world);
     BuildDiscardSlot(world);
     BuildSidePlaces(world);
     AddDeckAndWildCardSlot(world);
-    BuildTopBar(world);
-    AddInGameScreens(world);
 }
-
-}  // namespace
 
 void RegisterInGameScene() { engine::SceneRegistry::Register(Core::GameManager::InGameSceneName, BuildInGameScene); }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class World;
+}
+
 namespace content {
 
 // The level screen "InGame": the table camera over the felt, the dealing point, the level
@@ -15,7 +19,14 @@ struct InGameScene {
     static constexpr const char* DeckOpenCardPlaceName = "DeckOpenCardPlace";
     static constexpr const char* WildCardSlotName = "WildCardSlot";
     static constexpr const char* CanvasName = "InGameCanvas";
+    static constexpr const char* BackButtonName = "BackBut";
     static constexpr int HandSlotCount = 4;
+
+    // The table camera over the felt.
+    static void BuildCamera(engine::World& world);
+    // The table without a level: the input gate, the hand slots, the discard slot, the deck,
+    // the wild card slot and the combo manager. The tutorial scene is laid on it too.
+    static void BuildTable(engine::World& world);
 };
 
 // Registers the scene under its name.

@@ -85,19 +85,19 @@ SceneObject& Modal(SceneObject& canvas, const char* name, glm::vec2 size, SceneO
 }
 
 engine::UIText& Text(SceneObject& parent, const char* name, const char* text, float y, float size, float height) {
-    auto& label = UiFactory::Label(parent, name, Placement::At({0.5f, 1.0f}, {0, y}, {760, height}), text, size, SceneBackdrop::Cream());
+    auto& label = UiFactory::Label(parent, name, Placement::At({0.5f, 1.0f}, {0, y}, {820, height}), text, size, SceneBackdrop::Cream());
     label.Shadow = engine::Color::Black().WithAlpha(0.4f);
     return label;
 }
 
 void BuildNotEnoughGold(SceneObject& canvas, MainMenuUIManager& manager) {
     SceneObject* root = nullptr;
-    SceneObject& panel = Modal(canvas, "NotEnoughGoldUI", {860, 640}, root);
+    SceneObject& panel = Modal(canvas, "NotEnoughGoldUI", {860, 680}, root);
     root->AddComponent<UI::InGame::ClosablePanel>();
     Text(panel, "Title", "Not enough gold", -110, 76, 110);
     UiFactory::Image(panel, "GoldIcon", Placement::At({0.5f, 0.5f}, {0, 40}, {130, 130}), engine::Color::White(),
                      InGameScreenArt::Coin());
-    Text(panel, "Hint", "Win a level to earn more.", -400, 48, 80);
+    Text(panel, "Hint", "Win a level to earn more.", -380, 48, 80);
     UiFactory::Button(panel, "NotEnoughGoldCloseBut", Placement::At({0.5f, 0.0f}, {0, 120}, {420, ControlSize}), "OK",
                       SceneBackdrop::Teal())
         .GetObject()
@@ -113,7 +113,11 @@ void BuildMetaComplete(SceneObject& canvas, MainMenuUIManager& manager) {
 
     SceneObject& next = UiFactory::Panel(panel, "NextRoom", Placement::Fill());
     Text(next, "Title", "Room complete!", -110, 80, 110);
-    Text(next, "Thanks", "Thank you! It looks wonderful.\nSomeone else needs your touch now.", -560, 46, 150);
+    auto& customer = UiFactory::Image(next, "Customer", Placement::At({0.5f, 0.5f}, {0, 110}, {260, 260}), engine::Color::White(),
+                                      MainMenuArt::Customer(1));
+    complete.CustomerImage = &customer;
+    for (int room = 1; room <= 3; ++room) complete.Customers.push_back(MainMenuArt::Customer(room));
+    Text(next, "Thanks", "Thank you, it looks wonderful!\nSomeone else needs your touch.", -580, 44, 150);
     UiFactory::Button(next, "NextMetaBut", Placement::At({0.5f, 0.0f}, {0, 130}, {520, 170}), "NEXT ROOM", SceneBackdrop::Teal())
         .GetObject()
         .AddComponent<Buttons::NextMetaBut>();
@@ -143,7 +147,7 @@ void MainMenuOverlay::Build(engine::World& world, bool withRooms) {
         manager.SofaCompleteSpeech = &SpeechBubble::Build(canvas, "SofaCompleteSpeech", SofaCompleteText, 1);
         BuildMetaComplete(canvas, manager);
     }
-    manager.SettingsMenu = &SettingsPanel::Build(canvas);
+    manager.SettingsMenu = &SettingsPanel::Build(canvas, true);
 }
 
 }  // namespace content

@@ -85,8 +85,7 @@ Row SwitchRow(const char* name, const char* caption) {
             }};
 }
 
-Row HowToPlayRow() {
-    // Hidden until the lessons can be opened from here.
+Row HowToPlayRow(bool shown) {
     return {"HowToPlayRow",
             [](engine::SceneObject& row) {
                 UiFactory::Button(row, "HowToPlayBut", Placement::At({0.5f, 0.5f}, {0, 0}, {600, ControlHeight}), "HOW TO PLAY",
@@ -94,22 +93,22 @@ Row HowToPlayRow() {
                     .GetObject()
                     .AddComponent<UI::MainMenu::Buttons::HowToPlayBut>();
             },
-            false};
+            shown};
 }
 
-std::vector<Row> Rows() {
+std::vector<Row> Rows(bool howToPlay) {
     return {
         SwitchRow<UI::MainMenu::Buttons::SoundSFXBut>("SoundRow", "Sound"),
         SwitchRow<UI::MainMenu::Buttons::MusicBut>("MusicRow", "Music"),
         SwitchRow<UI::MainMenu::Buttons::VibrationBut>("VibrationRow", "Vibration"),
-        HowToPlayRow(),
+        HowToPlayRow(howToPlay),
     };
 }
 
 }  // namespace
 
-engine::SceneObject& SettingsPanel::Build(engine::SceneObject& canvas) {
-    const std::vector<Row> rows = Rows();
+engine::SceneObject& SettingsPanel::Build(engine::SceneObject& canvas, bool howToPlay) {
+    const std::vector<Row> rows = Rows(howToPlay);
     float height = HeaderHeight + FooterHeight;
     for (const Row& row : rows) height += row.Shown ? RowHeight : 0.0f;
 

@@ -11,11 +11,13 @@
 namespace content {
 
 namespace {
-// Reference units from the screen's lower-left corner, clear of the play button's row.
-constexpr glm::vec2 PortraitCentre{170.0f, 560.0f};
+// Hung from the left edge, a third of the way up: clear of the play button's row on a phone and
+// of the top bar on a landscape screen. Reference units.
+constexpr glm::vec2 Anchor{0.0f, 0.3f};
+constexpr glm::vec2 PortraitCentre{170.0f, 0.0f};
 constexpr float PortraitSize = 260.0f;
-constexpr glm::vec2 BubbleCorner{290.0f, 640.0f};  // its lower-left
-constexpr glm::vec2 BubbleSize{660.0f, 340.0f};
+constexpr glm::vec2 BubbleCorner{290.0f, 80.0f};  // its lower-left
+constexpr glm::vec2 BubbleSize{660.0f, 380.0f};
 constexpr float TailSize = 96.0f;
 constexpr engine::Color Ink{0.24f, 0.14f, 0.16f, 1.0f};
 }  // namespace
@@ -25,15 +27,16 @@ engine::SceneObject& SpeechBubble::Build(engine::SceneObject& canvas, const std:
     engine::SceneObject& root = catcher.GetObject();
 
     engine::SceneObject& speaker = UiFactory::Panel(root, "Speaker", Placement::Fill());
-    UiFactory::Image(speaker, "Portrait", Placement::At({0.0f, 0.0f}, PortraitCentre, glm::vec2(PortraitSize)),
+    UiFactory::Image(speaker, "Portrait", Placement::At(Anchor, PortraitCentre, glm::vec2(PortraitSize)),
                      engine::Color::White(), MainMenuArt::Customer(room));
-    const Placement bubblePlace{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, BubbleCorner, BubbleSize};
+    const Placement bubblePlace{Anchor, Anchor, {0.0f, 0.0f}, BubbleCorner, BubbleSize};
     auto& bubble = UiFactory::Image(speaker, "Bubble", bubblePlace, engine::Color::White(), MainMenuArt::Bubble());
     bubble.Type = engine::UIImage::Kind::Sliced;
     // The tail hangs from the bubble's lower-left corner, its tip toward the portrait.
     const Placement tailPlace{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 1.0f}, {6.0f, 14.0f}, glm::vec2(TailSize)};
     UiFactory::Image(bubble.GetObject(), "Tail", tailPlace, engine::Color::White(), MainMenuArt::BubbleTail());
-    auto& words = UiFactory::Label(bubble.GetObject(), "Text", Placement::Fill(40.0f), text, 50, Ink);
+    const Placement textPlace{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-80, -120}};
+    auto& words = UiFactory::Label(bubble.GetObject(), "Text", textPlace, text, 50, Ink);
     words.Align = engine::UIText::Alignment::Left;
     auto& more = UiFactory::Label(bubble.GetObject(), "TapToGoOn", {{1, 0}, {1, 0}, {1, 0}, {-36, 18}, {360, 50}},
                                   "tap to go on \u25b8", 34, Ink.WithAlpha(0.55f));

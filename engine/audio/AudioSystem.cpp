@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -14,11 +15,38 @@ namespace engine {
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : _backend(std::move(backend)) {}
 
+AudioSystem::~AudioSystem() {
+    // A device still being opened is closed here, on the thread that made the system.
+    if (_opening.valid()) _opening.get();
+}
+
 std::unique_ptr<AudioSystem> AudioSystem::WithDevice() {
-    std::string error;
-    if (auto device = SdlAudioBackend::Open(error)) return std::make_unique<AudioSystem>(std::move(device));
-    Log::Warning("No audio device (" + error + "): the game runs silently");
-    return Silent();
+    auto system = Silent();
+    // Probing the sound drivers can take a tenth of a second, or much longer with a slow sound
+    // server. The thread only opens the device: it logs nothing and touches nothing else.
+    system->_opening = std::async(std::launch::async, [] {
+        Opened opened;
+        opened.Device = SdlAudioBackend::Open(opened.Error);
+        return opened;
+    });
+    return system;
+}
+
+void AudioSystem::AwaitDevice() {
+    if (_opening.valid()) TakeDevice();
+}
+
+void AudioSystem::TakeDevice() {
+    Opened opened = _opening.get();
+    if (!opened.Device) {
+        Log::Warning("No audio device (" + opened.Error + "): the game runs silently");
+        return;
+    }
+    Log::Info("Audio: " + opened.Device->Description());
+    _backend = std::move(opened.Device);
+    // What played silently so far starts again on the device.
+    for (auto& ref : _playing)
+        if (AudioSource* source = ref.Get()) source->_voice = 0;
 }
 
 std::unique_ptr<AudioSystem> AudioSystem::Silent() { return std::make_unique<AudioSystem>(std::make_unique<SilentAudioBackend>()); }
@@ -52,6 +80,7 @@ void AudioSystem::StartVoice(AudioSource& source) {
 }
 
 void AudioSystem::Tick(World&, float deltaTime) {
+    if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeDevice();
     for (size_t i = 0; i < _playing.size(); ++i) {
         AudioSource* source = _playing[i].Get();
         if (!source || !source->_playing) continue;
@@ -85,6 +114,8 @@ void AudioSystem::Tick(World&, float deltaTime) {
 }
 
 bool AudioSystem::IsBusy() const {
+    // An idle window keeps stepping until the device is there, so the music starts on it.
+    if (_opening.valid()) return true;
     return std::any_of(_playing.begin(), _playing.end(), [](const Ref<AudioSource>& r) {
         const AudioSource* s = r.Get();
         return s && s->_playing && (s->_voice == 0 || !s->_playLoop);

@@ -1,5 +1,7 @@
 #pragma once
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -9,6 +11,7 @@
 namespace engine {
 
 class AudioSource;
+class SdlAudioBackend;
 class World;
 
 // Starts what was asked to play this frame (once its clip is made), keeps every playing
@@ -20,8 +23,13 @@ public:
     static constexpr float MaxPitch = 4.0f;
 
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // Sound through the audio device, or silence with one log line when there is none.
+    // Sound through the audio device, or silence with one log line when there is none. The
+    // device is opened on a thread of its own, so a slow or missing one never holds up a frame;
+    // until it is there the game is silent, and what plays when it arrives starts on it.
     static std::unique_ptr<AudioSystem> WithDevice();
     static std::unique_ptr<AudioSystem> Silent();
     // The world's audio system; a silent one is added when the world has none yet.
@@ -32,15 +40,23 @@ public:
     bool IsBusy() const override;
 
     AudioBackend& Backend() { return *_backend; }
+    // Waits for the audio device being opened, and takes it (or the silence) at once.
+    void AwaitDevice();
     size_t PlayingCount() const;
 
 private:
+    struct Opened {
+        std::unique_ptr<SdlAudioBackend> Device;  // null when there is none
+        std::string Error;
+    };
     friend class AudioSource;
+    void TakeDevice();
     void Begin(AudioSource& source);
     void End(AudioSource& source);
     void StartVoice(AudioSource& source);
 
     std::unique_ptr<AudioBackend> _backend;
+    std::future<Opened> _opening;  // the audio device on its way
     std::vector<Ref<AudioSource>> _playing;
 };
 

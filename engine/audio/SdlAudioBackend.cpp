@@ -31,8 +31,11 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     int channels = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     Mix_AllocateChannels(MixerChannels);
-    Log::Info("Audio: " + std::to_string(rate) + " Hz, " + std::to_string(channels) + " channels, " + SDL_GetCurrentAudioDriver());
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(rate, format, channels));
+}
+
+std::string SdlAudioBackend::Description() const {
+    return std::to_string(_rate) + " Hz, " + std::to_string(_channels) + " channels, " + SDL_GetCurrentAudioDriver();
 }
 
 SdlAudioBackend::SdlAudioBackend(int rate, uint16_t format, int channels)

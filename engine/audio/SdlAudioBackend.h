@@ -25,8 +25,11 @@ public:
     static constexpr int PitchSteps = 100;
     static constexpr size_t MaxConverted = 48;
 
-    // Opens the default audio device; null with the reason when there is none.
+    // Opens the default audio device; null with the reason when there is none. Logs nothing,
+    // so it may run on a thread of its own.
     static std::unique_ptr<SdlAudioBackend> Open(std::string& error);
+    // Rate, channels and driver, for the log.
+    std::string Description() const;
     ~SdlAudioBackend() override;
 
     Voice Start(const AudioClipPtr& clip, float pitch, float volume, bool loop) override;

@@ -13,7 +13,10 @@ bool Component::IsActiveAndEnabled() const { return _enabled && !IsExpired() && 
 void Component::SetEnabled(bool enabled) {
     if (enabled == _enabled) return;
     _enabled = enabled;
-    if (IsExpired() || !_object->IsActiveInHierarchy() || !_created) return;
+    if (IsExpired()) return;
+    if (enabled) JoinRoster();
+    else LeaveRoster();
+    if (!_object->IsActiveInHierarchy() || !_created) return;
     if (enabled) GetWorld().ActivateComponent(*this);
     else GetWorld().DeactivateComponent(*this);
 }

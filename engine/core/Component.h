@@ -52,7 +52,13 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    template <class T>
+    friend class Roster;
     void Expire() { Trackable::Expire(); }
+    // Kinds the frame walks join their world's roster while they are enabled and not destroyed
+    // (Rostered).
+    virtual void JoinRoster() {}
+    virtual void LeaveRoster() {}
 
     SceneObject* _object = nullptr;
     bool _enabled = true;
@@ -60,6 +66,7 @@ private:
     bool _active = false;   // activation callback ran and deactivation not yet
     bool _started = false;
     bool _startQueued = false;
+    int _rosterSlot = -1;  // where its roster keeps it, -1 while out of it
 };
 
 }  // namespace engine

@@ -42,24 +42,35 @@ void RoutineScheduler::DestroyChain(Routine::Handle h) {
     }
 }
 
-RoutineHandle RoutineScheduler::Start(const Trackable& owner, Routine routine, float now, long frame) {
+RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) {
+    auto it = _slots.find(id);
+    return it == _slots.end() ? nullptr : &_entries[it->second];
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) const {
+    auto it = _slots.find(id);
+    return it == _slots.end() ? nullptr : &_entries[it->second];
+}
+
+RoutineHandle RoutineScheduler::Start(const Trackable& owner, Routine routine, double now, long frame) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     uint64_t id = _nextId++;
+    _slots.emplace(id, _entries.size());
     _entries.push_back(Entry{id, &owner, owner.GetAnchor(), h});
+    _byOwner.emplace(&owner, id);
     _running.push_back(id);
     bool done = Step(h, now, frame, true);
     _running.pop_back();
-    auto it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.Id == id; });
-    if (it != _entries.end() && (done || it->Stopped)) {
-        DestroyChain(it->Handle);
-        _entries.erase(it);
+    Entry* entry = Find(id);
+    if (entry && (done || entry->Stopped)) {
+        Finish(*entry);
         return {};
     }
     return RoutineHandle(_self, id);
 }
 
-bool RoutineScheduler::Step(Routine::Handle h, float now, long frame, bool fresh) {
+bool RoutineScheduler::Step(Routine::Handle h, double now, long frame, bool fresh) {
     auto& p = h.promise();
     if (!fresh) {
         switch (p.Kind) {
@@ -100,58 +111,63 @@ bool RoutineScheduler::Step(Routine::Handle h, float now, long frame, bool fresh
     }
 }
 
-void RoutineScheduler::Stop(uint64_t id) {
-    for (auto& e : _entries) {
-        if (e.Id != id || e.Stopped) continue;
-        e.Stopped = true;
-        // A routine that stops itself is freed once it has suspended.
-        if (std::find(_running.begin(), _running.end(), id) == _running.end()) {
-            DestroyChain(e.Handle);
-            e.Handle = {};
+void RoutineScheduler::Finish(Entry& entry) {
+    DestroyChain(entry.Handle);
+    entry.Handle = {};
+    entry.Stopped = true;
+    if (_slots.erase(entry.Id) == 0) return;
+    auto [first, last] = _byOwner.equal_range(entry.OwnerPtr);
+    for (auto it = first; it != last; ++it)
+        if (it->second == entry.Id) {
+            _byOwner.erase(it);
+            break;
         }
-    }
+}
+
+void RoutineScheduler::Stop(uint64_t id) {
+    Entry* entry = Find(id);
+    if (!entry || entry->Stopped) return;
+    entry->Stopped = true;
+    // A routine that stops itself is freed once it has suspended.
+    if (std::find(_running.begin(), _running.end(), id) == _running.end()) Finish(*entry);
 }
 
 void RoutineScheduler::StopAllOf(const Trackable* owner) {
-    for (auto& e : _entries)
-        if (e.OwnerPtr == owner) Stop(e.Id);
+    auto [first, last] = _byOwner.equal_range(owner);
+    if (first == last) return;
+    std::vector<uint64_t> ids;
+    for (auto it = first; it != last; ++it) ids.push_back(it->second);
+    for (uint64_t id : ids) Stop(id);
 }
 
 bool RoutineScheduler::IsRunning(uint64_t id) const {
-    return std::any_of(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.Id == id && !e.Stopped; });
+    const Entry* entry = Find(id);
+    return entry && !entry->Stopped;
 }
 
-void RoutineScheduler::Tick(float now, long frame) {
-    std::vector<uint64_t> ids;
-    ids.reserve(_entries.size());
-    for (auto& e : _entries) ids.push_back(e.Id);
-    for (uint64_t id : ids) {
-        auto it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.Id == id; });
-        if (it == _entries.end() || it->Stopped) continue;
-        if (it->Owner.expired()) {
+void RoutineScheduler::Tick(double now, long frame) {
+    // Only the routines there are now; what they start waits for the next tick. Entries keep
+    // their places until the prune, however the vector grows meanwhile.
+    size_t count = _entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (_entries[i].Stopped) continue;
+        uint64_t id = _entries[i].Id;
+        if (_entries[i].Owner.expired()) {
             Stop(id);
             continue;
         }
-        Routine::Handle h = it->Handle;
         _running.push_back(id);
-        bool done = Step(h, now, frame, false);
+        bool done = Step(_entries[i].Handle, now, frame, false);
         _running.pop_back();
-        // The vector may have grown while the routine ran.
-        it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.Id == id; });
-        if (done || it->Stopped) {
-            DestroyChain(it->Handle);
-            it->Handle = {};
-            it->Stopped = true;
-        }
+        if (done || _entries[i].Stopped) Finish(_entries[i]);
     }
     Prune();
 }
 
 void RoutineScheduler::Prune() {
-    std::erase_if(_entries, [](const Entry& e) {
-        if (!e.Stopped) return false;
-        return e.Handle == nullptr;
-    });
+    if (_slots.size() == _entries.size()) return;
+    std::erase_if(_entries, [](const Entry& e) { return e.Stopped && e.Handle == nullptr; });
+    for (size_t i = 0; i < _entries.size(); ++i) _slots[_entries[i].Id] = i;
 }
 
 }  // namespace engine

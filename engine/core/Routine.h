@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -24,7 +25,7 @@ public:
     struct promise_type {
         enum class Wait { Frame, Seconds, Until, Child };
         Wait Kind = Wait::Frame;
-        float WakeAt = 0.0f;
+        double WakeAt = 0.0;
         long SuspendedInFrame = 0;  // a frame wait resumes only in a later frame
         float SecondsToWait = 0.0f;
         std::function<bool()> Until;
@@ -109,19 +110,21 @@ private:
     uint64_t _id = 0;
 };
 
-// Resumes the world's waiting routines once per frame.
+// Resumes the world's waiting routines once per frame, in the order they were started. A tick,
+// a stop by handle and the stop of all routines of an owner each cost the same however many
+// other routines wait.
 class RoutineScheduler {
 public:
     RoutineScheduler();
     ~RoutineScheduler();
 
     // now and frame are the world's clock and frame number at the call.
-    RoutineHandle Start(const Trackable& owner, Routine routine, float now, long frame);
+    RoutineHandle Start(const Trackable& owner, Routine routine, double now, long frame);
     void Stop(uint64_t id);
     void StopAllOf(const Trackable* owner);
     bool IsRunning(uint64_t id) const;
-    void Tick(float now, long frame);
-    size_t Count() const { return _entries.size(); }
+    void Tick(double now, long frame);
+    size_t Count() const { return _slots.size(); }
 
 private:
     struct Entry {
@@ -132,11 +135,17 @@ private:
         bool Stopped = false;
     };
     // Resumes a routine (or its innermost child); true when it has finished.
-    bool Step(Routine::Handle h, float now, long frame, bool fresh);
+    bool Step(Routine::Handle h, double now, long frame, bool fresh);
     static void DestroyChain(Routine::Handle h);
+    Entry* Find(uint64_t id);
+    const Entry* Find(uint64_t id) const;
+    // Ends a routine that is not being resumed: frees its frame and forgets it.
+    void Finish(Entry& entry);
     void Prune();
 
-    std::vector<Entry> _entries;
+    std::vector<Entry> _entries;                                   // start order; finished ones until the next prune
+    std::unordered_map<uint64_t, size_t> _slots;                   // running routine -> its entry
+    std::unordered_multimap<const Trackable*, uint64_t> _byOwner;  // owner -> its running routines
     uint64_t _nextId = 1;
     std::vector<uint64_t> _running;  // routines being resumed right now, innermost last
     std::shared_ptr<RoutineScheduler*> _self;

@@ -31,6 +31,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->_object = this;
     Component& c = *component;
     _components.push_back(std::move(component));
+    if (c._enabled) c.JoinRoster();
     _world.OnComponentAttached(c);
 }
 

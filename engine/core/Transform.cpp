@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -51,29 +52,49 @@ glm::mat4 Transform::LocalMatrix() const {
     return m;
 }
 
+void Transform::Moved() {
+    if (_stale) return;
+    _stale = true;
+    for (Transform* child : _children) child->Moved();
+}
+
+void Transform::Refresh() const {
+    if (!_stale) return;
+    if (_parent) {
+        _parent->Refresh();
+        _world = _parent->_world * LocalMatrix();
+        _worldRotation = _parent->_worldRotation * _localRotation;
+        _lossyScale = _parent->_lossyScale * _localScale;
+    } else {
+        _world = LocalMatrix();
+        _worldRotation = _localRotation;
+        _lossyScale = _localScale;
+    }
+    _stale = false;
+}
+
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 m = LocalMatrix();
-    for (const Transform* p = _parent; p; p = p->_parent) m = p->LocalMatrix() * m;
-    return m;
+    Refresh();
+    return _world;
 }
 
 glm::vec3 Transform::Position() const {
     if (!_parent) return _localPosition;
-    return glm::vec3(_parent->LocalToWorld() * glm::vec4(_localPosition, 1.0f));
+    Refresh();
+    return glm::vec3(_world[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
     if (!_parent) {
-        _localPosition = world;
+        SetLocalPosition(world);
         return;
     }
-    _localPosition = glm::vec3(_parent->WorldToLocal() * glm::vec4(world, 1.0f));
+    SetLocalPosition(glm::vec3(_parent->WorldToLocal() * glm::vec4(world, 1.0f)));
 }
 
 glm::quat Transform::Rotation() const {
-    glm::quat q = _localRotation;
-    for (const Transform* p = _parent; p; p = p->_parent) q = p->_localRotation * q;
-    return q;
+    Refresh();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -85,9 +106,8 @@ void Transform::SetRotation(const glm::quat& world) {
 }
 
 glm::vec3 Transform::LossyScale() const {
-    glm::vec3 s = _localScale;
-    for (const Transform* p = _parent; p; p = p->_parent) s *= p->_localScale;
-    return s;
+    Refresh();
+    return _lossyScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -101,7 +121,12 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == _parent || parent == this) return;
+    if (parent == _parent) return;
+    if (parent && parent->IsChildOf(*this)) {
+        Log::Error("\"" + _owner.Name + "\" cannot be put under \"" + parent->_owner.Name +
+                   (parent == this ? "\": an object is never its own parent" : "\", which lies below it"));
+        return;
+    }
     glm::vec3 position = Position();
     glm::quat rotation = Rotation();
     glm::vec3 scale = LossyScale();
@@ -111,11 +136,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    Moved();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
-        _localScale = scale / parentScale;
+        SetLocalScale(scale / parentScale);
     }
 }
 

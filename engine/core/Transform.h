@@ -14,7 +14,8 @@ glm::quat QuatFromEuler(const glm::vec3& degrees);
 // The Euler angles of a rotation, each in 0..360.
 glm::vec3 EulerFromQuat(const glm::quat& rotation);
 
-// Position, rotation and scale of a scene object relative to its parent.
+// Position, rotation and scale of a scene object relative to its parent. The world pose is
+// worked out when asked and kept until this transform or one above it changes.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : _owner(owner) {}
@@ -24,11 +25,20 @@ public:
     const glm::vec3& LocalPosition() const { return _localPosition; }
     const glm::quat& LocalRotation() const { return _localRotation; }
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
-    void SetLocalRotation(const glm::quat& r) { _localRotation = glm::normalize(r); }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        _localPosition = p;
+        Moved();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        _localRotation = glm::normalize(r);
+        Moved();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        Moved();
+    }
     glm::vec3 LocalEulerAngles() const { return EulerFromQuat(_localRotation); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = QuatFromEuler(degrees); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& world);
@@ -51,7 +61,8 @@ public:
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 
     Transform* Parent() const { return _parent; }
-    // Keeps the world pose when worldPositionStays is true.
+    // Keeps the world pose when worldPositionStays is true. A parent that lies below this
+    // transform (or is this one) is refused with a log line: the hierarchy stays a tree.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& Children() const { return _children; }
     size_t ChildCount() const { return _children.size(); }
@@ -60,12 +71,21 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
 private:
+    // This pose changed: the world poses of this transform and all below it are out of date.
+    void Moved();
+    void Refresh() const;
+
     SceneObject& _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    // The world pose as last worked out; stale here means stale everywhere below too.
+    mutable glm::mat4 _world{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _lossyScale{1.0f};
+    mutable bool _stale = true;
 };
 
 }  // namespace engine

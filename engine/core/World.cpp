@@ -154,6 +154,7 @@ void World::Destroy(SceneObject& object) {
         o->_destroyed = true;
         o->Expire();
         for (auto& c : o->_components) {
+            c->LeaveRoster();
             c->Expire();
             _routines.StopAllOf(c.get());
         }

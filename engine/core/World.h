@@ -9,6 +9,7 @@
 #include "engine/core/Channel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
+#include "engine/core/Roster.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -61,6 +62,13 @@ public:
         }
         return nullptr;
     }
+    // The active, enabled components of a rostered kind (Rostered), without a search.
+    template <class T>
+    Roster<T>& RosterOf() {
+        auto& slot = _rosters[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<Roster<T>>();
+        return static_cast<Roster<T>&>(*slot);
+    }
     SceneObject* FindObject(const std::string& name) const;
     size_t ObjectCount() const;
 
@@ -77,7 +85,11 @@ public:
 
     // --- frames and time
     void Step(float deltaTime);
-    float Time() const { return _time; }
+    // Seconds of game time since the world began, exact enough for months of play.
+    double Time() const { return _time; }
+    // Moves the clock to a time of the game before anything waits on it: long-run checks start
+    // far on in the game's life.
+    void StartClockAt(double seconds) { _time = seconds; }
     float DeltaTime() const { return _deltaTime; }
     long FrameCount() const { return _frameCount; }
     int TargetFrameRate = 60;
@@ -121,6 +133,7 @@ private:
     void TickSystems(FramePhase phase);
     void SetSceneOfTree(SceneObject& o, Scene& scene);
 
+    std::unordered_map<std::type_index, std::unique_ptr<RosterBase>> _rosters;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::unique_ptr<Scene> _persistentScene;
     std::unique_ptr<Scene> _activeScene;
@@ -131,12 +144,12 @@ private:
     std::vector<Ref<Component>> _pendingStarts;
     struct DelayedDestroy {
         Ref<SceneObject> Object;
-        float At;
+        double At;
     };
     std::vector<DelayedDestroy> _delayedDestroys;
     bool _hasDestroyed = false;
 
-    float _time = 0.0f;
+    double _time = 0.0;
     float _deltaTime = 0.0f;
     long _frameCount = 0;
     RoutineScheduler _routines;

@@ -23,8 +23,8 @@ glm::vec2 HalfViewSize(const Camera& camera, float distance) {
 
 Camera* Camera::Main() {
     if (!World::HasCurrent()) return nullptr;
-    for (Camera* camera : World::Current().FindObjectsOfType<Camera>())
-        if (camera->IsEnabled() && camera->GetObject().Tag == MainCameraTag) return camera;
+    for (Camera* camera : World::Current().RosterOf<Camera>().Members())
+        if (camera->GetObject().Tag == MainCameraTag) return camera;
     return nullptr;
 }
 

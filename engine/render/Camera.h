@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/core/Rostered.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ struct Ray {
 // Looks along its object's forward axis (+z). The world is left-handed: x right, y up, z away
 // from the viewer, so a nearer card has a smaller z. Screen points are pixels from the bottom
 // left, their z the distance in front of the camera.
-class Camera : public Component {
+class Camera : public Rostered<Camera> {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@
 
 namespace engine {
 
+class RasterCanvas;
+
 // Anti-aliased drawing into a picture with straight alpha, composited "over" what is there.
 // Coordinates run from the top-left corner of the picture, y down, in drawing units of `scale`
 // pixels each (so one drawing can be made at any size); pixel (x, y) covers the square
-// [x, x+1] x [y, y+1] of pixels. Coverage is the exact area of a pixel inside the shape.
+// [x, x+1] x [y, y+1] of pixels. Cairo does the drawing; the picture is up to date after every
+// call, and pixels a call does not touch keep their exact values.
 class Raster {
 public:
     // Closed outlines. Where contours overlap they add up (the union is filled); a contour that
@@ -92,9 +96,27 @@ public:
         Color32 ShadowColour{0, 0, 0, 0};
     };
 
+    // How a line is drawn: its width, how segments meet and how open ends look, and dashes.
+    struct StrokeStyle {
+        enum class Join { Miter, Round, Bevel };
+        enum class Cap { Butt, Round, Square };
+        float Width = 1;
+        Join Joins = Join::Round;
+        Cap Ends = Cap::Round;
+        // Lengths of dash, gap, dash ... along the line; empty for a solid line.
+        std::vector<float> Dashes;
+    };
+
     explicit Raster(Image& target, float scale = 1.0f);
+    ~Raster();
+    Raster(const Raster&) = delete;
+    Raster& operator=(const Raster&) = delete;
 
     void Fill(const Path& path, const Paint& paint);
+    // Draws along every contour of the path, each a closed outline.
+    void Stroke(const Path& path, const StrokeStyle& style, const Paint& paint);
+    // Draws along the points as one open line.
+    void Stroke(const Path::Contour& points, const StrokeStyle& style, const Paint& paint);
     // A soft copy of the shape, moved by offset and blurred over about `softness` drawing units.
     void Shadow(const Path& path, glm::vec2 offset, float softness, Color32 colour);
     // Draws the picture stretched into the rectangle, its colours multiplied by tint.
@@ -108,28 +130,19 @@ public:
     void ClearClip();
 
 private:
-    // Weights 0..1 over a rectangle of pixels, rows from the top.
-    struct Coverage {
-        int X = 0, Y = 0, W = 0, H = 0;
-        std::vector<float> Values;
-        bool Empty() const { return W <= 0 || H <= 0; }
-    };
-
-    void Rasterize(const Path& path, glm::vec2 offset, int margin, Coverage& out);
-    void FromAlpha(const Image& picture, glm::vec2 min, glm::vec2 size, int margin, Coverage& out);
-    void Blur(Coverage& coverage, int radius);
-    void Composite(const Coverage& coverage, const Paint& paint);
+    // The Cairo surface over the picture, made on the first drawing call.
+    RasterCanvas& Canvas();
+    // False, with a log line for broken points, when there is nothing to draw.
+    bool Drawable(const std::vector<Path::Contour>& contours) const;
     // White-on-transparent glyphs (as Font::Render makes them) with their ink centred on a pixel
     // point; every size in the style is in pixels already. Returns the ink rectangle in pixels.
     glm::vec4 DrawGlyphs(const Image& glyphs, glm::vec2 centre, const TextStyle& style);
+    void StrokeContours(const std::vector<Path::Contour>& contours, bool closed, const StrokeStyle& style,
+                        const Paint& paint);
 
     Image& _target;
     float _scale;
-    std::vector<float> _clip;  // one weight per pixel of the target; empty when nothing is clipped
-    // Working memory kept between drawing calls, so a picture's many shapes allocate once.
-    Coverage _work;
-    std::vector<float> _accumulation;
-    std::vector<float> _scratch;
+    std::unique_ptr<RasterCanvas> _canvas;
 };
 
 }  // namespace engine

@@ -3,15 +3,16 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/core/Rostered.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 
-// A component that shows something: the renderer asks every active, enabled one for its quads.
+// A component that shows something: the renderer asks every active, enabled one for its quads,
+// walking the world's roster of them.
 // Under a screen canvas it is drawn in screen pixels with the canvas; elsewhere through each camera.
-class Renderable : public Component {
+class Renderable : public Rostered<Renderable> {
 public:
     Material& GetMaterial() { return _material; }
     const Material& GetMaterial() const { return _material; }

@@ -87,9 +87,11 @@ void Renderer::Tick(World& world, float) {
 }
 
 std::vector<Renderable*> Renderer::WorldRenderables(World& world) const {
-    std::vector<Renderable*> found = world.FindObjectsOfType<Renderable>();
+    std::vector<Renderable*> found;
     // What lies under a canvas is drawn with the canvas, in screen pixels.
-    std::erase_if(found, [](Renderable* r) { return !r->IsEnabled() || r->GetObject().GetComponentInParent<Canvas>(); });
+    world.RosterOf<Renderable>().ForEach([&](Renderable& r) {
+        if (!r.GetObject().GetComponentInParent<Canvas>()) found.push_back(&r);
+    });
     return found;
 }
 
@@ -97,8 +99,7 @@ void Renderer::DrawFrame(World& world) {
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
-    std::erase_if(cameras, [](Camera* c) { return !c->IsEnabled(); });
+    std::vector<Camera*> cameras = world.RosterOf<Camera>().Members();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
         bool aTarget = a->TargetTexture != nullptr, bTarget = b->TargetTexture != nullptr;
         if (aTarget != bTarget) return aTarget;

@@ -165,10 +165,5 @@ bool Sequence::TargetsAlive() const {
                        [](const Element& e) { return !e.Child || e.Child->TargetsAlive(); });
 }
 
-bool Sequence::Animates(const Trackable& target) const {
-    if (Tween::Animates(target)) return true;
-    return std::any_of(_elements.begin(), _elements.end(),
-                       [&](const Element& e) { return e.Child && e.Child->Animates(target); });
-}
 
 }  // namespace engine

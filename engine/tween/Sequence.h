@@ -30,7 +30,6 @@ protected:
     void OnPassStart(int pass) override;
     void OnRewind() override;
     bool TargetsAlive() const override;
-    bool Animates(const Trackable& target) const override;
 
 private:
     struct Element {

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -19,7 +20,9 @@ Tween::Tween(float duration, Ease ease) : _duration(std::max(0.0, static_cast<do
     if (duration < 0.0f) Log::Warning("A tween cannot last " + std::to_string(duration) + " seconds; it ends at once");
 }
 
-Tween::~Tween() = default;
+Tween::~Tween() {
+    if (_finder) _finder->Forget(*this);
+}
 
 Tween& Tween::SetEase(Ease ease) {
     _ease = ease;
@@ -94,8 +97,6 @@ void Tween::Complete() {
 }
 
 bool Tween::TargetsAlive() const { return !_targetPtr || !_target.expired(); }
-
-bool Tween::Animates(const Trackable& target) const { return _targetPtr == &target; }
 
 void Tween::LinkTarget(const Trackable& target) {
     _targetPtr = &target;

@@ -61,7 +61,6 @@ protected:
     // Back to the state at its start, as a restarting sequence needs.
     virtual void OnRewind() { Render(0, 0.0); }
     virtual bool TargetsAlive() const;
-    virtual bool Animates(const Trackable& target) const;
 
     // Binds the tween's life to a scene thing.
     void LinkTarget(const Trackable& target);
@@ -102,6 +101,8 @@ private:
     const Trackable* _targetPtr = nullptr;
 
     TweenManager* _manager = nullptr;  // the owner while it runs on its own
+    TweenManager* _finder = nullptr;   // finds it by its target while it lives
+    size_t _slot = 0;                  // where its owning manager keeps it
     Sequence* _parent = nullptr;       // the owner once it joined a sequence
     double _elapsed = 0.0;
     int _pass = 0;

@@ -14,15 +14,33 @@ TweenManager& TweenManager::Of(World& world) {
     return world.AddSystem(std::make_unique<TweenManager>());
 }
 
+TweenManager::~TweenManager() {
+    // Freed while the lookup by target is still there for them to leave.
+    _running.clear();
+    _added.clear();
+}
+
 void TweenManager::Register(std::unique_ptr<Tween> tween) {
     tween->_manager = this;
+    tween->_slot = _added.size();
+    if (tween->_targetPtr) {
+        tween->_finder = this;
+        _byTarget[tween->_targetPtr].push_back(tween.get());
+    }
     _added.push_back(std::move(tween));
+}
+
+void TweenManager::Forget(Tween& tween) {
+    auto found = _byTarget.find(tween._targetPtr);
+    if (found == _byTarget.end()) return;
+    auto& tweens = found->second;
+    std::erase(tweens, &tween);
+    if (tweens.empty()) _byTarget.erase(found);
 }
 
 std::unique_ptr<Tween> TweenManager::Take(Tween& tween) {
     for (auto* list : {&_added, &_running})
-        for (auto& slot : *list)
-            if (slot.get() == &tween) return std::move(slot);
+        if (tween._slot < list->size() && (*list)[tween._slot].get() == &tween) return std::move((*list)[tween._slot]);
     return nullptr;
 }
 
@@ -32,7 +50,10 @@ void TweenManager::Tick(World&, float deltaTime) {
         return;
     }
     for (auto& tween : _added)
-        if (tween) _running.push_back(std::move(tween));
+        if (tween) {
+            tween->_slot = _running.size();
+            _running.push_back(std::move(tween));
+        }
     _added.clear();
     // Indexes, not iterators: completions may hand tweens to sequences and so empty slots.
     size_t count = _running.size();
@@ -41,6 +62,7 @@ void TweenManager::Tick(World&, float deltaTime) {
         if (tween && tween->IsActive()) tween->Advance(deltaTime);
     }
     std::erase_if(_running, [](const std::unique_ptr<Tween>& t) { return !t || !t->IsActive(); });
+    for (size_t i = 0; i < _running.size(); ++i) _running[i]->_slot = i;
 }
 
 bool TweenManager::IsBusy() const {
@@ -71,9 +93,25 @@ void TweenManager::CompleteAll() {
 }
 
 void TweenManager::KillTweensOf(const Trackable& target) {
-    ForEachActive([&](Tween& t) {
-        if (t.Animates(target)) t._killed = true;
-    });
+    auto found = _byTarget.find(&target);
+    if (found == _byTarget.end()) return;
+    // A tween inside a sequence stops with its outermost sequence, as killing one kills all it holds.
+    for (Tween* tween : std::vector<Tween*>(found->second)) {
+        auto& root = const_cast<Tween&>(tween->Root());
+        if (root._manager == this && root.IsActive()) root._killed = true;
+    }
+}
+
+void TweenManager::CompleteTweensOf(const Trackable& target) {
+    auto found = _byTarget.find(&target);
+    if (found == _byTarget.end()) return;
+    // As with killing: a tween inside a sequence completes with its outermost sequence.
+    std::vector<Tween*> roots;
+    for (Tween* tween : found->second) {
+        auto* root = const_cast<Tween*>(&tween->Root());
+        if (root->_manager == this && std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+    }
+    for (Tween* root : roots) root->Complete();
 }
 
 }  // namespace engine

@@ -50,10 +50,10 @@ void Canvas::LayOut() {
 }
 
 std::vector<Canvas*> Canvas::Roots(World& world) {
-    std::vector<Canvas*> roots = world.FindObjectsOfType<Canvas>();
+    std::vector<Canvas*> roots = world.RosterOf<Canvas>().Members();
     std::erase_if(roots, [](Canvas* c) {
         Transform* parent = c->GetTransform().Parent();
-        return !c->IsEnabled() || (parent && parent->GetObject().GetComponentInParent<Canvas>());
+        return parent && parent->GetObject().GetComponentInParent<Canvas>();
     });
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->SortOrder < b->SortOrder; });
     return roots;

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/core/Rostered.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ namespace engine {
 // reference units (a design resolution such as 1080 x 1920) that are scaled to the screen by
 // matching its width, its height or a blend of both. The canvas keeps its own transform at the
 // screen's centre with that scale, so its children's world positions are screen pixels.
-class Canvas : public Component {
+class Canvas : public Rostered<Canvas> {
 public:
     glm::vec2 ReferenceResolution{1080.0f, 1920.0f};
     float MatchWidthOrHeight = 0.0f;  // 0 follows the width, 1 the height

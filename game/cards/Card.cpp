@@ -306,7 +306,11 @@ void Card::DeliverCardsFromDeck() {
 }
 
 void Card::DoMergePop() {
-    const glm::vec3 scale = MyTransform->LossyScale();
+    // A pop on top of a running one would start from its enlarged size and end there for good.
+    if (_mergePopSeqInstance.IsActive()) _mergePopSeqInstance.Kill();
+    else _restingScale = MyTransform->LocalScale();
+    const glm::vec3 scale = _restingScale;
+    MyTransform->SetLocalScale(scale);
     engine::Sequence& pop = engine::Tweens::NewSequence();
     pop.Append(engine::Tweens::Scale(*MyTransform, scale * 1.1f, MergePopAnimHalfLife));
     pop.Append(engine::Tweens::Scale(*MyTransform, scale, MergePopAnimHalfLife));

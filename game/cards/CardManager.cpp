@@ -125,11 +125,11 @@ engine::Routine CardManager::DeliverCardsToTableFromDeck() {
     const long dealtInFrame = world.FrameCount();
     co_await engine::WaitUntil{[&world, dealtInFrame] { return world.FrameCount() > dealtInFrame; }};
     // The waits count from the first card's flight, so frames that end a little late add nothing up.
-    const float firstFlight = world.Time();
-    const auto until = [&world](float at) {
+    const double firstFlight = world.Time();
+    const auto until = [&world](double at) {
         return engine::WaitUntil{[&world, at] { return world.Time() + TimeTolerance >= at; }};
     };
-    float next = firstFlight;
+    double next = firstFlight;
     for (const auto& card : order) {
         if (card) card->DeliverCardsFromDeck();
         next += WaitBetweenDeliveringPerCard;

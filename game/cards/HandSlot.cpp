@@ -84,9 +84,16 @@ void HandSlot::OnCardHoverOnObject(int id) {
         if (_isSetActiveSprite) return;
         _isSetActiveSprite = true;
         _isSetHoverSprite = false;
-        if (engine::SpriteRenderer* picture = _mySpriteRenderer.Get()) picture->Color = engine::Color::White();
+        if (engine::SpriteRenderer* picture = _mySpriteRenderer.Get()) picture->Color = RestColor();
         MyTransform->SetLocalScale(_initTransformScale);
     }
+}
+
+engine::Color HandSlot::RestColor() const { return _isLocked ? engine::Color::White().WithAlpha(LockedAlpha) : engine::Color::White(); }
+
+void HandSlot::SetIsLocked(bool isLocked) {
+    _isLocked = isLocked;
+    if (engine::SpriteRenderer* picture = _mySpriteRenderer.Get(); picture && !_isSetHoverSprite) picture->Color = RestColor();
 }
 
 }  // namespace Cards

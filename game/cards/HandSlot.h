@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ class HandSlot : public engine::Component {
 public:
     static constexpr const char* HoverColor = "#75CAFF";
     static constexpr float HoverScale = 1.05f;
+    // A locked slot shows faded.
+    static constexpr float LockedAlpha = 0.3f;
 
     // Taken when created.
     engine::Transform* MyTransform = nullptr;
@@ -40,7 +43,7 @@ public:
     engine::Ref<Card> MyCard;
 
     bool GetIsLocked() const { return _isLocked; }
-    void SetIsLocked(bool isLocked) { _isLocked = isLocked; }
+    void SetIsLocked(bool isLocked);
     bool GetIsFull() const { return IsFull; }
     Card* GetCurrentCard() const { return MyCard.Get(); }
     int GetHandSlotPlace() const { return HandSlotPlace; }
@@ -62,6 +65,7 @@ protected:
 private:
     void SetFull();
     void OnCardHoverOnObject(int id);
+    engine::Color RestColor() const;
     engine::Camera* MainCamera() const;
 
     bool _isLocked = false;

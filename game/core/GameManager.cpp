@@ -23,6 +23,7 @@ void GameManager::OnActivate() {
     CoreEvents::OnTutorialFinished.AddListener(this, &GameManager::OnTutorialFinished);
     MainMenuUIEvents::OnClickPlayButton.AddListener(this, &GameManager::OnClickPlayButton);
     MainMenuUIEvents::OnClickNextMetaBut.AddListener(this, &GameManager::OnClickNextMetaBut);
+    MainMenuUIEvents::OnClickHowToPlayButton.AddListener(this, &GameManager::OnClickHowToPlayButton);
     InGameUIEvents::OnClickTryAgainButton.AddListener(this, &GameManager::OnClickTryAgainButton);
     InGameUIEvents::OnClickWinContinueButton.AddListener(this, &GameManager::OnClickWinContinueButton);
 }
@@ -48,6 +49,7 @@ void GameManager::OnLoginSceneLoaded() { LoadMainMenuScene(); }
 void GameManager::OnTutorialFinished() { LoadInGameScene(); }
 void GameManager::OnClickPlayButton() { LoadInGameScene(); }
 void GameManager::OnClickNextMetaBut() { LoadMainMenuScene(); }
+void GameManager::OnClickHowToPlayButton() { LoadInTutorialScene(); }
 void GameManager::OnClickTryAgainButton() { LoadInGameScene(); }
 void GameManager::OnClickWinContinueButton() { LoadMainMenuScene(); }
 

@@ -28,6 +28,7 @@ private:
     void OnTutorialFinished();
     void OnClickPlayButton();
     void OnClickNextMetaBut();
+    void OnClickHowToPlayButton();
     void OnClickTryAgainButton();
     void OnClickWinContinueButton();
 

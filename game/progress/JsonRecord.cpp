@@ -42,6 +42,13 @@ int JsonRecord::Int(const char* member, int fallback) const {
     return static_cast<int>(number);
 }
 
+bool JsonRecord::Bool(const char* member, bool fallback) const {
+    if (!Has(member, fallback ? "true" : "false")) return fallback;
+    auto it = _value->find(member);
+    if (!it->is_boolean()) throw Error(_where + "." + member + " is not true or false");
+    return it->get<bool>();
+}
+
 std::vector<JsonRecord> JsonRecord::Records(const char* member) const {
     std::vector<JsonRecord> records;
     if (!Has(member, "none")) return records;

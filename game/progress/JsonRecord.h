@@ -25,6 +25,8 @@ public:
 
     // The member as a 32-bit int, or fallback when it is missing.
     int Int(const char* member, int fallback) const;
+    // The member as true or false, or fallback when it is missing.
+    bool Bool(const char* member, bool fallback) const;
     // The member's entries, each a record; none when it is missing.
     std::vector<JsonRecord> Records(const char* member) const;
     // A member that is known but not read.

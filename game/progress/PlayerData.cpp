@@ -31,8 +31,8 @@ PlayerData::PlayerData(const PlayerManager& playerManager)
       CurrentLivingRoom(playerManager.CurrentLivingRoom),
       PlayerItems(playerManager.GetItems()),
       Gold(playerManager.GetGold()),
-      WildCards(playerManager.GetWildCards()),
-      Discards(playerManager.GetDiscards()),
+      WildCards(playerManager.GetSavedWildCards()),
+      Discards(playerManager.GetSavedDiscards()),
       TotalLevelsPlayed(playerManager.GetTotalLevelsPlayed()) {}
 
 nlohmann::ordered_json PlayerData::ToJson() const {

@@ -22,7 +22,7 @@ struct PlayerData {
     int TotalLevelsPlayed = PlayerManager::FirstLevelIndex;
 
     PlayerData() = default;
-    // The manager's progress as it stands now, room records included.
+    // The manager's progress as the file keeps it (a lent stock as it was lent), room records included.
     explicit PlayerData(const PlayerManager& playerManager);
 
     nlohmann::ordered_json ToJson() const;

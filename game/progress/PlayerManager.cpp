@@ -96,6 +96,14 @@ void PlayerManager::SetDiscards(int amount) {
 void PlayerManager::AddDiscards(int amount) { SetDiscards(SaturatingSum(_discards, amount)); }
 void PlayerManager::SpendDiscards(int amount) { SetDiscards(SaturatingSum(_discards, -int64_t{amount})); }
 
+void PlayerManager::LendStock() { _stockOnLoan = Stock{_wildCards, _discards}; }
+
+void PlayerManager::ReturnStock(int wildCards, int discards) {
+    _stockOnLoan.reset();
+    SetWildCards(wildCards);
+    SetDiscards(discards);
+}
+
 void PlayerManager::CreatePlayer() { CopyFrom(SavingSystems::PlayerData{}); }
 
 void PlayerManager::LevelUp() {

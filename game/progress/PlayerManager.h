@@ -70,6 +70,16 @@ public:
     void AddDiscards(int amount);
     void SpendDiscards(int amount);
 
+    // The tutorial plays with a stock of its own: while the stock is lent, the wild cards and
+    // discards above change as usual but every save keeps them as they were when it was lent.
+    void LendStock();
+    bool IsStockLent() const { return _stockOnLoan.has_value(); }
+    // Ends the loan with this stock and saves it (through the two sets above).
+    void ReturnStock(int wildCards, int discards);
+    // The stock as the player file keeps it.
+    int GetSavedWildCards() const { return _stockOnLoan ? _stockOnLoan->WildCards : _wildCards; }
+    int GetSavedDiscards() const { return _stockOnLoan ? _stockOnLoan->Discards : _discards; }
+
     // The new player's values; not saved.
     void CreatePlayer();
     // Next level file (55 rewinds to 12) and one more level played; saves.
@@ -108,7 +118,13 @@ private:
     // The slot's current record, or nothing (logged) when it cannot be read.
     std::optional<SavingSystems::ItemData> ReadSlot(const Items::ItemUpgradeManager* itemUpgradeManager) const;
 
+    struct Stock {
+        int WildCards = 0;
+        int Discards = 0;
+    };
+
     std::shared_ptr<const SavingSystems::IRoomRecordReader> _roomRecords;
+    std::optional<Stock> _stockOnLoan;
     int _currentLevel = FirstLevelIndex;
     int _totalLevelsPlayed = FirstLevelIndex;
     std::vector<SavingSystems::LivingRoomData> _playerItems;

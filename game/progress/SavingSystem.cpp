@@ -6,6 +6,7 @@
 #include "game/progress/JsonRecord.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/PlayerManager.h"
+#include "game/progress/TutorialData.h"
 
 namespace Core::SavingSystems {
 
@@ -42,6 +43,24 @@ bool SavingSystem::LoadPlayer() {
 }
 
 std::string SavingSystem::GetPlayerSavePath() { return engine::DataDirectory::Path() + "/" + PlayerSaveName; }
+
+void SavingSystem::SaveTutorialData(const TutorialData& tutorialData) {
+    WriteRecord(GetTutorialSavePath(), tutorialData.ToJson());
+}
+
+std::optional<TutorialData> SavingSystem::LoadTutorialData() {
+    const std::string path = GetTutorialSavePath();
+    auto json = ReadRecord(path);
+    if (!json) return std::nullopt;
+    try {
+        return TutorialData::FromRecord(JsonRecord(*json, "TutorialData", TutorialSaveName));
+    } catch (const JsonRecord::Error& fault) {
+        SetAsideDamaged(path, fault.what());
+        return std::nullopt;
+    }
+}
+
+std::string SavingSystem::GetTutorialSavePath() { return engine::DataDirectory::Path() + "/" + TutorialSaveName; }
 
 bool SavingSystem::WriteRecord(const std::string& path, const nlohmann::ordered_json& record) {
     return engine::SaveFile::WriteRecord(path, record, Indent);

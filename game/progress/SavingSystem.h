@@ -6,6 +6,8 @@
 
 namespace Core::SavingSystems {
 
+struct TutorialData;
+
 // Writes and reads the player file, one JSON record in the data folder. A write replaces the
 // whole file or nothing; a damaged file is kept aside and a new player starts; a file that
 // cannot be read is left alone for the whole run while a new player plays on.
@@ -14,6 +16,7 @@ public:
     SavingSystem() = delete;
 
     static constexpr const char* PlayerSaveName = "Player.sav";
+    static constexpr const char* TutorialSaveName = "Tutorial.sav";
 
     // Writes the player manager's progress. A failed write is logged; the next save tries again.
     static void SavePlayer();
@@ -21,6 +24,13 @@ public:
     // usable file.
     static bool LoadPlayer();
     static std::string GetPlayerSavePath();
+
+    // The tutorial flags, written whole; a failed write is logged.
+    static void SaveTutorialData(const TutorialData& tutorialData);
+    // Nothing when there is no file, or when it was damaged and has been moved aside: no hint
+    // has been shown then.
+    static std::optional<TutorialData> LoadTutorialData();
+    static std::string GetTutorialSavePath();
 
     // The mechanism every save file of the game goes through (engine::SaveFile has the rules).
     // Pretty-printed; false (logged) when the file could not be written or must not be.

@@ -31,6 +31,7 @@ TEST(AudioDeviceTest, MixerPlaysClipsAtSeveralPitchesAndLetsGoOfThem) {
     AudioDriver driver("dummy");
     engine::World world;
     auto& system = world.AddSystem(engine::AudioSystem::WithDevice());
+    system.AwaitDevice();
     ASSERT_TRUE(system.Backend().IsAudible());
 
     // Music made a share per frame, as the game's pieces are.
@@ -58,11 +59,35 @@ TEST(AudioDeviceTest, MixerPlaysClipsAtSeveralPitchesAndLetsGoOfThem) {
     world.Step(1.0f / 60);
 }
 
+// The device opens on a thread; music asked for meanwhile is made for it and plays on it.
+TEST(AudioDeviceTest, MusicStartedBeforeTheDeviceIsThereMovesToItWhenItArrives) {
+    AudioDriver driver("dummy");
+    engine::World world;
+    auto& system = world.AddSystem(engine::AudioSystem::WithDevice());
+    EXPECT_TRUE(system.IsBusy());
+    auto made = audiotest::ToneClip(0.5f, 44100, "music");
+    int steps = 0;
+    auto& music = world.CreateObject("music").AddComponent<engine::AudioSource>();
+    music.Clip = engine::AudioClip::MadeInSteps("music", 44100, 1, made->Frames(), [&](std::vector<float>& samples) {
+        samples = made->Samples();
+        return ++steps == 2;
+    });
+    music.Loop = true;
+    music.Play();
+    system.AwaitDevice();
+    ASSERT_TRUE(system.Backend().IsAudible());
+    for (int i = 0; i < 5; ++i) world.Step(1.0f / 60);
+    EXPECT_EQ(steps, 2);  // made only for a device that sounds
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FALSE(system.IsBusy());
+}
+
 TEST(AudioDeviceTest, WithoutADeviceTheGameRunsSilentlyWithOneLogLine) {
     AudioDriver driver("no-such-driver");
     PlatformLogCapture log;
     engine::World world;
     auto& system = world.AddSystem(engine::AudioSystem::WithDevice());
+    system.AwaitDevice();
     EXPECT_FALSE(system.Backend().IsAudible());
     EXPECT_EQ(audiotest::CountLines(log, "No audio device"), 1);
     EXPECT_EQ(log.Lines.size(), 1u);

@@ -18,7 +18,11 @@ namespace {
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { KeyValueStore::Clear(); }
+    // An unopened store reads from the data folder: never the player's own.
+    void SetUp() override {
+        engine::DataDirectory::Override(Folder / "unopened");
+        KeyValueStore::Clear();
+    }
     void TearDown() override { KeyValueStore::Clear(); }
     void WriteFile(const std::string& text) const { std::ofstream(Path) << text; }
 

@@ -162,6 +162,17 @@ TEST(Raster, GradientToTransparentKeepsItsHue) {
     EXPECT_NEAR(ring.G, 200, 1);
 }
 
+TEST(Raster, GradientBetweenPartlyClearEndsMixesPremultipliedColour) {
+    Image image(101, 4);
+    Raster(image).Fill(Path::Rect({0, 0}, {101, 4}),
+                       Paint::Linear({0.5f, 0}, {255, 0, 0, 200}, {100.5f, 0}, {0, 0, 255, 50}));
+    // Half way: alpha (200 + 50) / 2, red 255 * 200 / 2 / 125 and blue 255 * 50 / 2 / 125.
+    const Color32 middle = image.At(50, 1);
+    EXPECT_NEAR(middle.A, 125, 2);
+    EXPECT_NEAR(middle.R, 204, 3);
+    EXPECT_NEAR(middle.B, 51, 3);
+}
+
 TEST(Raster, ShadowSpreadsTheShapeWithoutLosingItAndMovesItByTheOffset) {
     Image image(160, 160);
     Path square = Path::Rect({50, 50}, {40, 40});
@@ -191,6 +202,94 @@ TEST(Raster, ClipKeepsDrawingInsideItsShapeUntilCleared) {
     EXPECT_EQ(image.At(75, 50).B, 255);
 }
 
+struct StrokeCase {
+    const char* Name;
+    Path::Contour Points;
+    bool Closed;
+    Raster::StrokeStyle Style;
+    float Expected;
+};
+
+Raster::StrokeStyle Pen(float width, Raster::StrokeStyle::Join join, Raster::StrokeStyle::Cap cap,
+                        std::vector<float> dashes = {}) {
+    return {width, join, cap, std::move(dashes)};
+}
+
+class RasterStroke : public ::testing::TestWithParam<StrokeCase> {};
+
+TEST_P(RasterStroke, CoversTheLinesArea) {
+    const StrokeCase& c = GetParam();
+    Image image(200, 200);
+    Raster raster(image);
+    if (c.Closed)
+        raster.Stroke(Path::Polygon(c.Points), c.Style, Paint::Solid(White));
+    else
+        raster.Stroke(c.Points, c.Style, Paint::Solid(White));
+    EXPECT_NEAR(CoveredArea(image), c.Expected, c.Expected * 0.01f + 1.0f) << c.Name;
+}
+
+using Join = Raster::StrokeStyle::Join;
+using Cap = Raster::StrokeStyle::Cap;
+const Path::Contour Across{{50, 100}, {150, 100}};
+const Path::Contour Square{{50, 50}, {150, 50}, {150, 150}, {50, 150}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RasterStroke,
+    ::testing::Values(
+        StrokeCase{"butt ends", Across, false, Pen(10, Join::Round, Cap::Butt), 1000},
+        StrokeCase{"round ends", Across, false, Pen(10, Join::Round, Cap::Round), 1000 + Pi * 25},
+        StrokeCase{"square ends", Across, false, Pen(10, Join::Round, Cap::Square), 1100},
+        StrokeCase{"dashes", Across, false, Pen(10, Join::Round, Cap::Butt, {10, 10}), 500},
+        StrokeCase{"miter corners", Square, true, Pen(10, Join::Miter, Cap::Butt), 110 * 110 - 90 * 90},
+        StrokeCase{"bevelled corners", Square, true, Pen(10, Join::Bevel, Cap::Butt), 4000 - 4 * 12.5f},
+        StrokeCase{"round corners", Square, true, Pen(10, Join::Round, Cap::Butt), 4000 - 4 * (25 - Pi * 25 / 4)}),
+    [](const auto& info) {
+        std::string name = info.param.Name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST(Raster, BrokenLinesAreLoggedAndDrawnSafely) {
+    std::vector<std::string> lines;
+    const int sink = engine::Log::AddSink([&](engine::Log::Level, const std::string& line) { lines.push_back(line); });
+    Image image(40, 40);
+    Raster raster(image);
+    const Path::Contour line{{5, 20}, {35, 20}};
+    raster.Stroke(line, Pen(0, Join::Round, Cap::Butt), Paint::Solid(White));
+    raster.Stroke(line, Pen(std::nanf(""), Join::Round, Cap::Butt), Paint::Solid(White));
+    EXPECT_EQ(CoveredArea(image), 0.0f);
+    raster.Stroke(Path::Contour{{5, 20}, {1e30f, 20}}, Pen(4, Join::Round, Cap::Butt), Paint::Solid(White));
+    EXPECT_EQ(CoveredArea(image), 0.0f);
+    EXPECT_EQ(lines.size(), 1u);
+    // A dash pattern Cairo cannot walk draws the line solid.
+    raster.Stroke(line, Pen(4, Join::Round, Cap::Butt, {5, -1}), Paint::Solid(White));
+    EXPECT_NEAR(CoveredArea(image), 30 * 4, 1.0f);
+    EXPECT_EQ(lines.size(), 2u);
+    // An outline reaching far outside still draws the part inside: two lines across.
+    Image far(40, 40);
+    Raster(far).Stroke(Path::Rect({-1e30f, 10}, {2e30f, 20}), Pen(4, Join::Miter, Cap::Butt), Paint::Solid(White));
+    EXPECT_NEAR(CoveredArea(far), 2 * 40 * 4, 1.0f);
+    engine::Log::RemoveSink(sink);
+}
+
+TEST(Raster, DrawsOverWhatThePictureHoldsAndLeavesUntouchedPixelsExact) {
+    Image image(20, 20);
+    Raster raster(image);
+    raster.Fill(Path::Rect({0, 0}, {20, 20}), Paint::Solid({255, 0, 0, 255}));
+    // Changed by hand between two drawing calls: the next call draws over the new pixels.
+    image.At(1, 1) = {0, 0, 255, 255};
+    image.At(10, 10) = {200, 100, 50, 3};  // faint, in the ring's hole
+    raster.Fill(Path::Ring({10, 10}, 9, 5), Paint::Solid(White, 0.5f));
+    raster.Fill(Path::Rect({0, 0}, {3, 3}), Paint::Solid(White, 0.5f));
+    EXPECT_NEAR(image.At(1, 1).R, 128, 1);
+    EXPECT_NEAR(image.At(1, 1).B, 255, 1);
+    EXPECT_EQ(image.At(10, 10).R, 200);
+    EXPECT_EQ(image.At(10, 10).G, 100);
+    EXPECT_EQ(image.At(10, 10).B, 50);
+    EXPECT_EQ(image.At(10, 10).A, 3);
+}
+
 TEST(Raster, BlitTintsAndCopiesAPicture) {
     Image picture(4, 2, {0, 0, 0, 0});
     picture.At(0, 0) = {255, 255, 255, 255};
@@ -214,8 +313,11 @@ TEST(Raster, ScaledBlitDoesNotDarkenSoftEdges) {
         for (int x = 0; x < 24; ++x) {
             const Color32 c = image.At(x, y);
             if (c.A == 0) continue;
-            EXPECT_NEAR(c.R, 250, 2);
-            EXPECT_NEAR(c.G, 200, 2);
+            // Colours are kept premultiplied in 8 bits, so a faint pixel's colour is known only to
+            // one step of 255 / alpha; a darkened edge would be off by far more.
+            const float step = 255.0f / c.A;
+            EXPECT_NEAR(c.R, 250, 2 + step);
+            EXPECT_NEAR(c.G, 200, 2 + step);
         }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,6 +51,48 @@ TEST_F(RoutineTest, SecondsWaitResumesInTheFirstFrameAtOrAfterTheTime) {
     EXPECT_EQ(steps.size(), 1u);
     Frames(1);
     EXPECT_EQ(steps.size(), 2u);
+}
+
+// Game time as double seconds: a month of play at 144 frames a second still moves the clock
+// by every frame, so waits last as long as at the start.
+class RoutineClockTest : public RoutineTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(RoutineClockTest, WaitsAndDelayedDestroysKeepTrueTimeFarIntoTheGame) {
+    world.StartClockAt(GetParam());
+    constexpr float Frame = 1.0f / 144;
+    int resumedAfter = 0;
+    owner.StartRoutine([](int& frames, engine::World& w, float frame) -> engine::Routine {
+        const double start = w.Time();
+        co_await engine::Seconds{0.49f};
+        frames = static_cast<int>(std::lround((w.Time() - start) / frame));
+    }(resumedAfter, world, Frame));
+    engine::Ref<engine::SceneObject> doomed(&world.CreateObject("doomed"));
+    world.Destroy(*doomed, 0.99f);
+    int frames = 0;
+    for (; doomed && frames < 1000; ++frames) world.Step(Frame);
+    // The first frames at or after 0.49 s and 0.99 s.
+    EXPECT_EQ(resumedAfter, 71);
+    EXPECT_EQ(frames, 143);
+    EXPECT_NEAR(world.Time() - GetParam(), 143 * static_cast<double>(Frame), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartTimes, RoutineClockTest,
+                         ::testing::Values(0.0, 3600.0 * 36, 524288.0, 30 * 86400.0, 1e7));
+
+TEST_F(RoutineTest, StoppingTheRoutinesOfOneOwnerLeavesEveryOtherRunning) {
+    std::vector<Owner*> owners;
+    std::vector<std::vector<int>> counts(50);
+    for (int i = 0; i < 50; ++i) {
+        owners.push_back(&world.CreateObject("owner" + std::to_string(i)).AddComponent<Owner>());
+        owners.back()->StartRoutine(CountFrames(counts[i], 100));
+        owners.back()->StartRoutine(CountFrames(counts[i], 100));
+    }
+    Frames(1);
+    owners[10]->StopAllRoutines();
+    world.Destroy(owners[20]->GetObject());
+    EXPECT_EQ(world.Routines().Count(), 96u);
+    Frames(2);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(counts[i].size(), i == 10 || i == 20 ? 4u : 8u) << i;
 }
 
 TEST_F(RoutineTest, StoppedByHandleNeverResumes) {

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "PlatformLogCapture.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -62,6 +63,51 @@ TEST(Transform, ChildFollowsParentAndKeepsWorldPoseWhenReparented) {
     ExpectNear(child.GetTransform().Position(), {-9, 1, 1});
     child.GetTransform().SetPosition({5, 5, 5});
     ExpectNear(child.GetTransform().Position(), {5, 5, 5});
+}
+
+// Each pose is read first, so a kept world pose that a change above fails to refresh shows.
+TEST(Transform, AChangeAnywhereAboveReachesTheWorldPoseOfEverythingBelow) {
+    engine::World world;
+    auto& root = world.CreateObject("root");
+    auto& middle = world.CreateObject("middle", &root);
+    auto& leaf = world.CreateObject("leaf", &middle);
+    auto& other = world.CreateObject("other");
+    leaf.GetTransform().SetLocalPosition({1, 0, 0});
+    engine::Transform& t = leaf.GetTransform();
+    ExpectNear(t.Position(), {1, 0, 0});
+
+    root.GetTransform().SetLocalPosition({0, 5, 0});
+    ExpectNear(t.Position(), {1, 5, 0});
+    middle.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    ExpectNear(t.Position(), {0, 6, 0});
+    ExpectNear(t.TransformDirection({1, 0, 0}), {0, 1, 0});
+    root.GetTransform().SetLocalScale({2, 2, 2});
+    ExpectNear(t.Position(), {0, 7, 0});
+    ExpectNear(t.LossyScale(), {2, 2, 2});
+
+    // Moved under another parent, it follows that one from then on.
+    other.GetTransform().SetPosition({-3, 0, 0});
+    middle.GetTransform().SetParent(&other.GetTransform(), false);
+    ExpectNear(t.Position(), {-3, 1, 0});
+    other.GetTransform().SetPosition({-4, 0, 0});
+    ExpectNear(t.Position(), {-4, 1, 0});
+    root.GetTransform().SetLocalPosition({100, 0, 0});
+    ExpectNear(t.Position(), {-4, 1, 0});
+}
+
+TEST(Transform, AParentBelowTheObjectIsRefusedWithALogLine) {
+    engine::World world;
+    auto& root = world.CreateObject("root");
+    auto& child = world.CreateObject("child", &root);
+    auto& grandchild = world.CreateObject("grandchild", &child);
+    for (engine::SceneObject* below : {&root, &child, &grandchild}) {
+        PlatformLogCapture log;
+        root.GetTransform().SetParent(&below->GetTransform());
+        EXPECT_EQ(root.GetTransform().Parent(), nullptr) << below->Name;
+        EXPECT_TRUE(log.Contains("\"root\" cannot be put under \"" + below->Name + "\"")) << below->Name;
+    }
+    EXPECT_EQ(grandchild.GetTransform().Parent(), &child.GetTransform());
+    EXPECT_EQ(root.GetTransform().ChildCount(), 1u);
 }
 
 }  // namespace

@@ -252,6 +252,29 @@ TEST_F(TweenTest, KillTweensOfStopsOnlyTheTweensOfThatTarget) {
     EXPECT_EQ(other.GetTransform().LocalPosition().x, 1.0f);
 }
 
+TEST_F(TweenTest, KillTweensOfReachesIntoNestedSequencesAndPassesOverFinishedTweens) {
+    // Finished and freed: the lookup by target must not hand it back.
+    Tweens::LocalMove(Card(), {5.0f, 0.0f, 0.0f}, 0.1f);
+    Seconds(0.5f);
+    engine::Sequence& outer = Tweens::NewSequence();
+    engine::Sequence& inner = Tweens::NewSequence();
+    inner.AppendInterval(0.5f).Append(Tweens::Scale(Card(), glm::vec3(3.0f), 1.0f));
+    outer.Append(inner);
+    engine::TweenHandle whole = outer;
+    auto& other = world.CreateObject("other");
+    engine::TweenHandle theirs = Tweens::LocalMove(other.GetTransform(), {1.0f, 0.0f, 0.0f}, 1.0f);
+    Frames(1);
+
+    Tweens::KillTweensOf(card);
+    EXPECT_FALSE(whole.IsActive());
+    EXPECT_TRUE(theirs.IsActive());
+    Seconds(2.0f);
+    EXPECT_EQ(Card().LocalScale(), glm::vec3(1.0f));
+    EXPECT_EQ(Card().LocalPosition().x, 5.0f);
+    Tweens::KillTweensOf(card);  // nothing of it is left to stop
+    EXPECT_FALSE(Tweens::Manager().IsBusy());
+}
+
 TEST_F(TweenTest, RelativeRotationTurnsAboutTheObjectsOwnAxisByTheWholeAngle) {
     // A face-down card, tilted on the table, flips face up about its own y axis.
     auto& table = world.CreateObject("table");

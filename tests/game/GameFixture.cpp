@@ -113,8 +113,10 @@ void GameFixture::WriteFiles(const std::string& levelText, const PlayerStart& pl
                                                          {"Discards", player.Discards},
                                                          {"TotalLevelsPlayed", player.TotalLevelsPlayed}}
                                               .dump();
-    // The once-only hints have been shown, so the helpers are in play.
-    std::ofstream(data / "Tutorial.sav") << R"({"PlayerDataVersion": 1, "IsFirstWildCardGiven": true, "IsFirst2048Given": true})";
+    std::ofstream(data / "Tutorial.sav") << nlohmann::json{{"PlayerDataVersion", 1},
+                                                           {"IsFirstWildCardGiven", player.WildCardHintShown},
+                                                           {"IsFirst2048Given", player.First2048HintShown}}
+                                                .dump();
     WriteLevel(LevelNumber, levelText);
 }
 

@@ -93,6 +93,9 @@ struct PlayerStart {
     int WildCards = 0;
     int Discards = 1;
     int TotalLevelsPlayed = 20;
+    // The once-only hints already shown.
+    bool WildCardHintShown = true;
+    bool First2048HintShown = true;
 };
 
 // The notices heard, in the order they came, with the world time of each.

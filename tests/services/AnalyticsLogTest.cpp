@@ -83,22 +83,43 @@ TEST_F(AnalyticsLogTest, AFullFileIsRotatedAtOneMegabyteKeepingOneOldFile) {
     const std::string rotated = AnalyticsLog::RotatedPath(Path);
     AnalyticsLog log(Path);
     constexpr int LineBytes = 1000;
-    constexpr int LinesPerFile = AnalyticsLog::MaxBytes / LineBytes;
+    // The report that reaches the limit is the full file's last.
+    constexpr int LinesPerFile = AnalyticsLog::MaxBytes / LineBytes + 1;
     int written = 0;
-    while (!std::filesystem::exists(rotated)) ASSERT_TRUE(log.Append(ReportOfBytes(written++, LineBytes)));
-    EXPECT_EQ(written, LinesPerFile + 1) << "the report that no longer fits starts the new file";
-    EXPECT_LE(std::filesystem::file_size(rotated), static_cast<std::uintmax_t>(AnalyticsLog::MaxBytes));
-    EXPECT_EQ(std::filesystem::file_size(Path), static_cast<std::uintmax_t>(LineBytes));
+    const auto fill = [&] {
+        for (int i = 0; i < LinesPerFile; ++i) ASSERT_TRUE(log.Append(ReportOfBytes(written++, LineBytes)));
+        log.FinishRotation();
+    };
+    fill();
+    EXPECT_EQ(std::filesystem::file_size(rotated), static_cast<std::uintmax_t>(LinesPerFile * LineBytes));
+    EXPECT_EQ(std::filesystem::file_size(Path), 0u);
 
     // A second rotation drops the oldest file.
-    for (int i = 0; i < LinesPerFile; ++i) ASSERT_TRUE(log.Append(ReportOfBytes(written++, LineBytes)));
+    fill();
     const AnalyticsLog::Contents contents = AnalyticsLog::Read(Path);
-    ASSERT_EQ(contents.Reports.size(), static_cast<size_t>(LinesPerFile + 1));
+    ASSERT_EQ(contents.Reports.size(), static_cast<size_t>(LinesPerFile));
     EXPECT_EQ(contents.Reports.front()["event"], "E" + std::to_string(LinesPerFile));
     EXPECT_EQ(contents.Reports.back()["event"], "E" + std::to_string(written - 1));
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Folder.Path())) ++files;
     EXPECT_EQ(files, 2);
+}
+
+// However the rotation and the game take turns, no report is lost and the order holds.
+TEST_F(AnalyticsLogTest, ReportsSentWhileTheFileIsRotatedAreKeptInOrder) {
+    AnalyticsLog log(Path, 200);
+    std::vector<std::string> sent;
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(log.Append(Report(i)));
+        sent.push_back("E" + std::to_string(i));
+    }
+    log.FinishRotation();
+    ASSERT_TRUE(log.Append(Report(40)));
+    sent.push_back("E40");
+    const std::vector<std::string> kept = EventsIn(AnalyticsLog::Read(Path));
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back(), "E40");
+    EXPECT_TRUE(std::equal(kept.rbegin(), kept.rend(), sent.rbegin())) << "the newest reports, in order";
 }
 
 // An unwritable data folder (its place taken by a file) and a full disk.

@@ -1,10 +1,14 @@
 #pragma once
 #include "engine/core/Component.h"
+#include <vector>
+
 #include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 class SceneObject;
-}
+class UIImage;
+}  // namespace engine
 
 namespace UI::MainMenu {
 
@@ -16,8 +20,13 @@ public:
     // --- set in the scene
     engine::Ref<engine::SceneObject> NextRoomContent;
     engine::Ref<engine::SceneObject> AllRoomsDoneContent;
+    // The customer whose room was just finished: entry i - 1 for room i.
+    engine::Ref<engine::UIImage> CustomerImage;
+    std::vector<engine::Sprite> Customers;
 
     static bool AreAllRoomsDone();
+    // The room before the player's current one, the one that was just finished.
+    static int FinishedRoom();
 
 protected:
     void OnActivate() override;

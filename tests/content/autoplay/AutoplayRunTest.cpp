@@ -37,10 +37,12 @@ protected:
         level << "]}";
     }
     // A player without discards, so that a hand without a move is really stuck.
-    void WritePlayer() {
-        std::ofstream(data / "Player.sav") << R"({"PlayerDataVersion": 1, "CurrentLevel": 1, "Gold": 400, "Discards": 0, "TotalLevelsPlayed": 1})";
+    void WritePlayer(int totalLevelsPlayed = 1) {
+        std::ofstream(data / "Player.sav") << R"({"PlayerDataVersion": 1, "CurrentLevel": 1, "Gold": 400, "Discards": 0, "TotalLevelsPlayed": )"
+                                          << totalLevelsPlayed << "}";
     }
-    std::vector<std::string> Play(int levels, bool& finished) {
+    std::vector<std::string> Play(int levels, bool& finished, double clockStart = 0.0) {
+        world.StartClockAt(clockStart);
         auto& services = Services::ServiceProvider::Install<Services::ScriptedServices>();
         services.Group = 1;
         services.SetRewardedAdAvailable(false);
@@ -83,9 +85,23 @@ TEST_F(AutoplayRunTest, PlaysLevelsInARowFromTheRoomScreenAndTheSaveFileShowsThe
     EXPECT_EQ(saved["Gold"], 1200);
 }
 
-// Five different cards and four slots: the fifth has nowhere to go.
-TEST_F(AutoplayRunTest, ALevelWithoutAMoveIsGivenUpWithTheRestartButtonAndPlayedAgain) {
+// Far into the game's life every frame still moves the game on by its own length, so deals,
+// waits and animations end as they do at the start.
+TEST_F(AutoplayRunTest, AGameWhoseClockStartsFarOnPlaysALevelToTheEndAtTrueSpeed) {
     WritePlayer();
+    WriteLevel(1, {1, 1, 2});
+    constexpr double Start = 1e7;
+    bool finished = false;
+    const std::vector<std::string> lines = Play(1, finished, Start);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(lines, (std::vector<std::string>{"level 1 won moves=3 gold=800", "won 1 of 1"}));
+    EXPECT_NEAR(world.Time() - Start, static_cast<double>(world.FrameCount()) * content::Autoplay::Dt, 1e-4);
+}
+
+// Five different cards and four slots: the fifth has nowhere to go. (A first level would open
+// only one slot.)
+TEST_F(AutoplayRunTest, ALevelWithoutAMoveIsGivenUpWithTheRestartButtonAndPlayedAgain) {
+    WritePlayer(2);
     WriteLevel(1, {1, 2, 3, 4, 5});
     bool finished = false;
     const std::vector<std::string> lines = Play(2, finished);

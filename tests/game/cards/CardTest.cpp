@@ -256,6 +256,22 @@ TEST_F(CardTest, MergePopBouncesAndSettlesOnTheScale) {
     ExpectNear(card.MyTransform->LocalScale(), glm::vec3(1.0f));
 }
 
+// Two merges in quick succession: the second pop starts over from the resting size.
+TEST_F(CardTest, APopOnTopOfARunningOneStillSettlesOnTheRestingScale) {
+    Card& card = OpenCardAt(4, {0, 0}, 1);
+    card.DoMergePop();
+    Run(Card::MergePopAnimHalfLife * 0.75f);
+    ASSERT_GT(card.MyTransform->LocalScale().x, 1.02f) << "the first pop is under way";
+    card.DoMergePop();
+    float peak = 0.0f;
+    for (float t = 0.0f; t < 2 * Card::MergePopAnimHalfLife + Dt; t += Dt) {
+        Frame();
+        peak = std::max(peak, card.MyTransform->LocalScale().x);
+    }
+    EXPECT_NEAR(peak, 1.1f, 0.01f);
+    ExpectNear(card.MyTransform->LocalScale(), glm::vec3(1.0f));
+}
+
 TEST_F(CardTest, GlowIsAskedForOnlyOnChange) {
     Card& card = MakeCard();
     EXPECT_FALSE(card.IsGlowing());

@@ -206,7 +206,8 @@ TEST_F(LevelManagerTest, EndsTheLevelFromItsThreeNotices) {
     Cards::Events::CardManagerEvents::OnNoCardLeftInTable.Invoke();
     UI::InGame::Events::InGameUIEvents::OnClickRestartYes.Invoke();
     Core::Events::LevelEndingAnimManagerEvents::OnAllEndingAnimsFinished.Invoke();
-    EXPECT_EQ(notices.Only(LevelEnds), (std::vector<std::string>{"SuccessAnims", "LevelFail", "LevelSuccess"}));
+    // The restart confirmed after the success animations began ends nothing more.
+    EXPECT_EQ(notices.Only(LevelEnds), (std::vector<std::string>{"SuccessAnims", "LevelSuccess"}));
     EXPECT_EQ(goldWhenSucceeded, gold + LevelManager::GoldPerLevel);
 
     // An inactive driver no longer ends anything.

@@ -96,6 +96,9 @@ TEST_F(GameFlowTest, ButtonsAndNoticesLeadThroughTheScenes) {
     UI::InGame::Events::InGameUIEvents::OnClickWinContinueButton.Invoke();
     Frame();
     EXPECT_EQ(world.ActiveSceneName(), "MainMenuNoMeta");
+    UI::MainMenu::Events::MainMenuUIEvents::OnClickHowToPlayButton.Invoke();
+    Frame();
+    EXPECT_EQ(world.ActiveSceneName(), "Tutorial");
     CoreEvents::OnTutorialFinished.Invoke();
     Frame();
     EXPECT_EQ(world.ActiveSceneName(), "InGame");

@@ -1,6 +1,7 @@
 #include "game/core/events/CardEvents.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/core/events/DeckManagerEvents.h"
+#include "game/core/events/InGameUIEvents.h"
 #include "game/core/events/LevelEndingAnimManagerEvents.h"
 #include "tests/game/GameFixture.h"
 #include "tests/CaseName.h"
@@ -109,6 +110,37 @@ TEST_F(LevelEndingTest, ALevelWhoseDeckIsSwitchedOffStillEnds) {
     EXPECT_EQ(notices.Names(Ending), (std::vector<std::string>{"SuccessAnims", "Converting", "AllFinished", "LevelSuccess"}));
     EXPECT_EQ(PlayerManager().GetGold(), 800);
     EXPECT_TRUE(Shown(Screens().WinScreen));
+}
+
+// A level ends once. While its coins are counted the confirmation closes, the restart and the
+// back arrow are gone, and neither a late yes nor a bomb reaching 0 fails the level.
+TEST_F(LevelEndingTest, NothingEndsALevelAgainWhileItsCoinsAreCounted) {
+    // The confirmation opens just as the table empties.
+    bool confirmationOpen = false;
+    OnEach(CoreEvents::StartLevelSuccessAnims, [&] {
+        UI::InGame::Events::InGameUIEvents::OnClickRestartButton.Invoke();
+        confirmationOpen = Shown(Screens().RestartWarning);
+    });
+    StartWithLastCard(4);
+    PlayLastCard();
+    ASSERT_TRUE(confirmationOpen);
+    EXPECT_FALSE(Shown(Screens().RestartWarning));
+    EXPECT_FALSE(Shown(Screens().RestartButton));
+    EXPECT_FALSE(Shown(Screens().BackButton));
+
+    // Its yes, the back arrow and a bomb reaching 0 come too late.
+    UI::InGame::Events::InGameUIEvents::OnClickRestartYes.Invoke();
+    Click(Screens().BackButton.Get());
+    Cards::LevelManager::FailLevel();
+    Run(3 * BetweenCards + 0.2f);
+    EXPECT_EQ(notices.Count("LevelFail"), 0u);
+    EXPECT_EQ(notices.Names(Ending), (std::vector<std::string>{"SuccessAnims", "Converting", "Coins", "Coins", "Coins", "Converted",
+                                                               "AllFinished", "LevelSuccess"}));
+    EXPECT_EQ(world.ActiveSceneName(), "InGame");
+    EXPECT_TRUE(Shown(Screens().WinScreen));
+    EXPECT_FALSE(Shown(Screens().FailScreen));
+    EXPECT_EQ(PlayerManager().GetGold(), 830);
+    EXPECT_EQ(SavedPlayer()["CurrentLevel"], LevelNumber + 1);
 }
 
 TEST_F(LevelEndingTest, AStrayConversionReportPaysNothing) {

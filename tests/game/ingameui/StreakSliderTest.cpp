@@ -49,6 +49,15 @@ private:
     UI::InGame::SteakSlider* _slider = nullptr;
 };
 
+// Shown, every picture of the bar is tinted opaque white, translucent pictures included.
+TEST_F(StreakSliderTest, ShownTheBarIsOpaqueWhiteEverywhere) {
+    StartStreak(0);
+    for (engine::UIImage* image : Slider().GetObject().GetComponentsInChildren<engine::UIImage>(true)) {
+        SCOPED_TRACE(image->GetObject().Name);
+        EXPECT_TRUE(image->Color == engine::Color::White());
+    }
+}
+
 TEST_F(StreakSliderTest, AStreakOfFiveFillsTheBarAndSendsOneWildCardToTheSlotAndTheSixthStartsOver) {
     EXPECT_EQ(BarAlpha(), 0.0f);
     StartStreak(1);

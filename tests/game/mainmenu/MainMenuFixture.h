@@ -20,6 +20,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SettingsManager.h"
 #include "game/progress/PlayerManager.h"
+#include "game/ui/mainmenu/MainMenuUIManager.h"
 #include "services/ScriptedServices.h"
 
 namespace main_menu_test {
@@ -105,6 +106,8 @@ protected:
         ADD_FAILURE() << parent.Name << " has no child " << name;
         return parent;
     }
+    UI::MainMenu::MainMenuUIManager& Overlay() const { return *world->FindObjectOfType<UI::MainMenu::MainMenuUIManager>(); }
+    static bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->IsActiveInHierarchy(); }
     Core::PlayerManager& PlayerManager() const { return *Core::PlayerManager::Instance; }
 
     // Counts every notice of the channel until the test ends.

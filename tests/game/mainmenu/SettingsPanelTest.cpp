@@ -46,7 +46,7 @@ TEST_F(SettingsPanelTest, OnBothRoomScreensTheSwitchesFlipShowAndStoreTheirState
         EXPECT_FALSE(Shown("SettingsMenu")) << group;
         Open();
         ASSERT_TRUE(Shown("SettingsMenu")) << group;
-        EXPECT_FALSE(Shown("HowToPlayRow")) << group;
+        EXPECT_TRUE(Shown("HowToPlayRow")) << group;
         for (const Switch& s : switches) {
             EXPECT_TRUE(ShowsOn(s.Row)) << s.Row;
             Click(SwitchOf(s.Row));

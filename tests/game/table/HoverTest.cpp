@@ -74,7 +74,9 @@ TEST_F(HoverTest, ALockedSlotLightsUpTooButTakesNoCard) {
     EXPECT_TRUE(IsLit(Slot(0)));
     Release(Slot(0).MyTransform->Position());
     EXPECT_FALSE(Slot(0).GetIsFull());
-    EXPECT_TRUE(IsNormal(Slot(0)));
+    // Back at its size, faded as a locked slot rests.
+    EXPECT_EQ(Slot(0).GetComponent<engine::SpriteRenderer>()->Color, engine::Color::White().WithAlpha(HandSlot::LockedAlpha));
+    EXPECT_NEAR(Slot(0).MyTransform->LocalScale().x, 1.0f, 1e-4f);
 }
 
 TEST_F(HoverTest, TheDiscardSlotShowsItsHoverPictureWhileACardIsOverIt) {

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
+namespace Tutorials {
+class TutorialFinger;
+}
+
+namespace content {
+
+// What the tutorial scene and the level's hints are made of: the pointing finger and the
+// panels that say what to do.
+class TutorialPieces {
+public:
+    static constexpr int CanvasOrder = 5;  // over the table's bar, under the level's screens
+    // The finger waits off screen until it is shown.
+    static constexpr float RestY = -60.0f;
+
+    // The finger in the world, at rest.
+    static Tutorials::TutorialFinger& Finger(engine::World& world);
+    static constexpr float PanelHeight = 170.0f;  // canvas units
+
+    // A hidden panel with a short text, centred across the screen at that height of it
+    // (anchorY 0 bottom, 1 top, moved by y canvas units); presses go through it to the table.
+    static engine::SceneObject& Panel(engine::SceneObject& canvas, const std::string& name, const std::string& text,
+                                      float anchorY, float y);
+};
+
+}  // namespace content
