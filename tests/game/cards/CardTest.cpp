@@ -244,15 +244,20 @@ INSTANTIATE_TEST_SUITE_P(Flights, CardDeal,
                              return CaseName("From " + tenths(info.param.StartX) + " to " + tenths(info.param.RestX) + " tenths");
                          });
 
-TEST_F(CardTest, MergePopBouncesAndSettlesOnTheScale) {
-    Card& card = OpenCardAt(4, {0, 0}, 1);
+// Pops the card and plays the pop out: the largest scale it reached.
+float PeakOfPop(GameFixture& game, Card& card) {
     card.DoMergePop();
     float peak = 0.0f;
     for (float t = 0.0f; t < 2 * Card::MergePopAnimHalfLife + Dt; t += Dt) {
-        Frame();
+        game.Frame();
         peak = std::max(peak, card.MyTransform->LocalScale().x);
     }
-    EXPECT_NEAR(peak, 1.1f, 0.01f);
+    return peak;
+}
+
+TEST_F(CardTest, MergePopBouncesAndSettlesOnTheScale) {
+    Card& card = OpenCardAt(4, {0, 0}, 1);
+    EXPECT_NEAR(PeakOfPop(*this, card), 1.1f, 0.01f);
     ExpectNear(card.MyTransform->LocalScale(), glm::vec3(1.0f));
 }
 
@@ -262,13 +267,7 @@ TEST_F(CardTest, APopOnTopOfARunningOneStillSettlesOnTheRestingScale) {
     card.DoMergePop();
     Run(Card::MergePopAnimHalfLife * 0.75f);
     ASSERT_GT(card.MyTransform->LocalScale().x, 1.02f) << "the first pop is under way";
-    card.DoMergePop();
-    float peak = 0.0f;
-    for (float t = 0.0f; t < 2 * Card::MergePopAnimHalfLife + Dt; t += Dt) {
-        Frame();
-        peak = std::max(peak, card.MyTransform->LocalScale().x);
-    }
-    EXPECT_NEAR(peak, 1.1f, 0.01f);
+    EXPECT_NEAR(PeakOfPop(*this, card), 1.1f, 0.01f);
     ExpectNear(card.MyTransform->LocalScale(), glm::vec3(1.0f));
 }
 
