@@ -5,6 +5,7 @@
 #include "content/cards/CardListTemplate.h"
 #include "content/cards/CardTemplates.h"
 #include "content/core/CoreTemplates.h"
+#include "content/rooms/RoomCatalogue.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/LoginScene.h"
 #include "content/scenes/MainMenuScene.h"
@@ -25,6 +26,7 @@
 #include "game/cards/LevelManager.h"
 #include "game/core/AnalyticsManager.h"
 #include "game/core/CoreManager.h"
+#include "game/meta/RoomRecordReader.h"
 #include "game/progress/PlayerManager.h"
 #include "services/LocalServices.h"
 
@@ -33,7 +35,8 @@ namespace content {
 void GameSetup::RegisterContent() {
     RegisterCoreTemplates();
     RegisterSoundManagerTemplate();
-    Core::PlayerManager::RegisterTemplate(nullptr);
+    Core::PlayerManager::RegisterTemplate(std::make_shared<Core::MainMenu::RoomRecordReader>());
+    RoomCatalogue::RegisterTemplates();
     RegisterCardListTemplate();
     RegisterCardTemplates();
     RegisterLoginScene();

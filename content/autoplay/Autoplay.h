@@ -77,6 +77,7 @@ private:
     // Follows the tutorial's lessons until the level scene has loaded.
     bool PlayTutorial();
     bool ReachLevel();
+    void NextRoom();
     bool PlayLevel();
     // Moves until the level ends; its outcome.
     Outcome PlayMoves(int& moves);

@@ -12,6 +12,7 @@
 #include "game/ui/ingame/ClosablePanel.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "game/ui/ingame/buttons/PanelCloseBut.h"
+#include "game/ui/ingame/buttons/HowToPlayYesBtn.h"
 #include "game/ui/ingame/buttons/RestartYesBtn.h"
 #include "game/ui/ingame/buttons/TryAgainBut.h"
 #include "game/ui/ingame/buttons/WinContinueBut.h"
@@ -72,17 +73,20 @@ engine::SceneObject& FailScreen(engine::SceneObject& canvas, const std::string& 
     return *root;
 }
 
-engine::SceneObject& RestartWarning(engine::SceneObject& canvas) {
+// A question that loses the level, "<what>Warning": its title, the warning, the yes button
+// "<what>YesBtn" and a close button "<what>NoBtn".
+template <class YesButton>
+engine::SceneObject& LosingQuestion(engine::SceneObject& canvas, const std::string& what, const char* title, const char* yes) {
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& panel = Overlay(canvas, root, "RestartWarning", {820, 640});
+    engine::SceneObject& panel = Overlay(canvas, root, what + "Warning", {820, 640});
     root->AddComponent<UI::InGame::ClosablePanel>();
-    Title(panel, InGameEndScreens::RestartTitle, -180);
+    Title(panel, title, -180);
     UiFactory::Label(panel, "Warning", Placement::At({0.5f, 0.5f}, {0, 20}, {760, 70}), InGameEndScreens::RestartText, 42,
                      SceneBackdrop::Cream());
-    UiFactory::Button(panel, "RestartYesBtn", Placement::At({0.5f, 0.0f}, {0, 120}, {480, 150}), "RESTART", Brick())
+    UiFactory::Button(panel, what + "YesBtn", Placement::At({0.5f, 0.0f}, {0, 120}, {480, 150}), yes, Brick())
         .GetObject()
-        .AddComponent<UI::InGame::Buttons::RestartYesBtn>();
-    UiFactory::Button(panel, "RestartNoBtn", Placement::At({1.0f, 1.0f}, {-62, -62}, {86, 86}), "\u2715", SceneBackdrop::Plum())
+        .AddComponent<YesButton>();
+    UiFactory::Button(panel, what + "NoBtn", Placement::At({1.0f, 1.0f}, {-62, -62}, {86, 86}), "\u2715", SceneBackdrop::Plum())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::PanelCloseBut>();
     root->SetActive(false);
@@ -96,7 +100,12 @@ void InGameEndScreens::Build(engine::SceneObject& canvas, UI::InGame::InGameUIMa
     manager.FailScreen = &FailScreen(canvas, "FailScreen", "Your parlour will wait");
     manager.NoMetaWinScreen = &WinScreen(canvas, "NoMetaWinScreen", nullptr);
     manager.NoMetaFailScreen = &FailScreen(canvas, "NoMetaFailScreen", nullptr);
-    manager.RestartWarning = &RestartWarning(canvas);
+    manager.RestartWarning =
+        &LosingQuestion<UI::InGame::Buttons::RestartYesBtn>(canvas, "Restart", InGameEndScreens::RestartTitle, "RESTART");
+}
+
+engine::SceneObject& InGameEndScreens::HowToPlayWarning(engine::SceneObject& canvas) {
+    return LosingQuestion<UI::InGame::Buttons::HowToPlayYesBtn>(canvas, "HowToPlay", HowToPlayTitle, "LEAVE");
 }
 
 }  // namespace content

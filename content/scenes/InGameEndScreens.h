@@ -10,16 +10,19 @@ class InGameUIManager;
 namespace content {
 
 // The level's end screens, a card-table panel over the dimmed table for each group's win and
-// fail, and the restart confirmation.
+// fail, the restart confirmation and the question before leaving for the tutorial.
 class InGameEndScreens {
 public:
     static constexpr const char* WinTitle = "LEVEL COMPLETE";
     static constexpr const char* FailTitle = "LEVEL FAILED";
     static constexpr const char* RestartTitle = "RESTART LEVEL?";
     static constexpr const char* RestartText = "This level will count as lost.";
+    static constexpr const char* HowToPlayTitle = "LEAVE FOR THE LESSONS?";
 
     // Builds them hidden on the canvas and hands them to the manager.
     static void Build(engine::SceneObject& canvas, UI::InGame::InGameUIManager& manager);
+    // The question asked when "How to play" is chosen over a level, built hidden.
+    static engine::SceneObject& HowToPlayWarning(engine::SceneObject& canvas);
 };
 
 }  // namespace content

@@ -6,6 +6,7 @@
 
 #include "content/cards/CardTemplates.h"
 #include "content/scenes/InGameDeck.h"
+#include "content/scenes/InGameEndScreens.h"
 #include "content/scenes/InGameScenePictures.h"
 #include "content/scenes/InGameScreens.h"
 #include "content/scenes/SceneBackdrop.h"
@@ -29,6 +30,7 @@
 #include "game/cards/components/bomb/BombCounterLabel.h"
 #include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
+#include "game/meta/InGameBackGround.h"
 #include "game/ui/ingame/InGameCameraManager.h"
 #include "game/ui/ingame/SettingsMenuOpener.h"
 #include "game/ui/ingame/buttons/WinContinueBut.h"
@@ -99,6 +101,7 @@ void InGameScene::BuildCamera(World& world) {
     // Beyond the felt the camera's clear colour shows: the room around the table.
     SceneObject& background = world.CreateObject(InGameScene::BackgroundName, &object);
     background.GetTransform().SetLocalPosition({0.0f, 0.0f, BackgroundDistance});
+    background.AddComponent<Core::InGameBackGround>();
     SceneObject& felt = world.CreateObject("TableFelt", &background);
     felt.GetTransform().SetLocalPosition({0.0f, 0.0f, -FeltInFront});
     auto& feltQuad = felt.AddComponent<engine::QuadRenderer>();
@@ -184,7 +187,9 @@ void BuildTopBar(World& world) {
     settings.GetObject().AddComponent<UI::MainMenu::Buttons::SettingsBut>();
     // Over every other screen of the level.
     SceneObject& over = UiFactory::Canvas(world, "SettingsCanvas", SettingsCanvasOrder);
-    over.AddComponent<UI::InGame::SettingsMenuOpener>().SettingsMenu = &SettingsPanel::Build(over);
+    auto& opener = over.AddComponent<UI::InGame::SettingsMenuOpener>();
+    opener.SettingsMenu = &SettingsPanel::Build(over);
+    opener.HowToPlayWarning = &InGameEndScreens::HowToPlayWarning(over);
 }
 
 void BuildInGameScene(World& world) {

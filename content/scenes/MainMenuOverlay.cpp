@@ -1,5 +1,8 @@
 #include "content/scenes/MainMenuOverlay.h"
 
+#include <optional>
+#include <string>
+
 #include "content/scenes/InGameScreenArt.h"
 #include "content/scenes/MainMenuArt.h"
 #include "content/scenes/SceneBackdrop.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "game/progress/SavingSystem.h"
 #include "game/ui/common/GoldCoinTmp.h"
 #include "game/ui/common/PanelAppear.h"
 #include "game/ui/ingame/ClosablePanel.h"
@@ -49,6 +53,18 @@ void BuildTopBar(SceneObject& canvas, MainMenuUIManager& manager) {
                                        "\u2699", SceneBackdrop::Plum());
     settings.GetObject().AddComponent<Buttons::SettingsBut>();
     manager.SettingsBut = &settings.GetObject();
+}
+
+// When a save file could not be read at start, the player hears why nothing is kept this time.
+void BuildSaveTrouble(SceneObject& canvas) {
+    std::optional<std::string> trouble = Core::SavingSystems::SavingSystem::CannotSaveReason();
+    if (!trouble) return;
+    // Opaque, so it reads over whatever lies behind it in any window shape.
+    auto& strip = UiFactory::Image(canvas, "SaveTrouble", Placement::At({0.5f, 1.0f}, {0, -300}, {1000, 150}),
+                                   SceneBackdrop::Plum(), UiFactory::RoundedSprite());
+    strip.Type = engine::UIImage::Kind::Sliced;
+    UiFactory::Label(strip.GetObject(), "SaveTroubleTmp", Placement::At({0.5f, 0.5f}, {0, 0}, {940, 130}), *trouble, 36,
+                     SceneBackdrop::Cream());
 }
 
 void BuildPlayRow(SceneObject& canvas, MainMenuUIManager& manager, bool withRooms) {
@@ -141,13 +157,14 @@ void MainMenuOverlay::Build(engine::World& world, bool withRooms) {
     SceneObject& canvas = UiFactory::Canvas(world, CanvasName);
     auto& manager = canvas.AddComponent<MainMenuUIManager>();
     BuildTopBar(canvas, manager);
+    BuildSaveTrouble(canvas);
     BuildPlayRow(canvas, manager, withRooms);
     if (withRooms) {
         BuildNotEnoughGold(canvas, manager);
         manager.SofaCompleteSpeech = &SpeechBubble::Build(canvas, "SofaCompleteSpeech", SofaCompleteText, 1);
         BuildMetaComplete(canvas, manager);
     }
-    manager.SettingsMenu = &SettingsPanel::Build(canvas, true);
+    manager.SettingsMenu = &SettingsPanel::Build(canvas);
 }
 
 }  // namespace content

@@ -85,30 +85,29 @@ Row SwitchRow(const char* name, const char* caption) {
             }};
 }
 
-Row HowToPlayRow(bool shown) {
+Row HowToPlayRow() {
     return {"HowToPlayRow",
             [](engine::SceneObject& row) {
                 UiFactory::Button(row, "HowToPlayBut", Placement::At({0.5f, 0.5f}, {0, 0}, {600, ControlHeight}), "HOW TO PLAY",
                                   SceneBackdrop::Teal())
                     .GetObject()
                     .AddComponent<UI::MainMenu::Buttons::HowToPlayBut>();
-            },
-            shown};
+            }};
 }
 
-std::vector<Row> Rows(bool howToPlay) {
+std::vector<Row> Rows() {
     return {
         SwitchRow<UI::MainMenu::Buttons::SoundSFXBut>("SoundRow", "Sound"),
         SwitchRow<UI::MainMenu::Buttons::MusicBut>("MusicRow", "Music"),
         SwitchRow<UI::MainMenu::Buttons::VibrationBut>("VibrationRow", "Vibration"),
-        HowToPlayRow(howToPlay),
+        HowToPlayRow(),
     };
 }
 
 }  // namespace
 
-engine::SceneObject& SettingsPanel::Build(engine::SceneObject& canvas, bool howToPlay) {
-    const std::vector<Row> rows = Rows(howToPlay);
+engine::SceneObject& SettingsPanel::Build(engine::SceneObject& canvas) {
+    const std::vector<Row> rows = Rows();
     float height = HeaderHeight + FooterHeight;
     for (const Row& row : rows) height += row.Shown ? RowHeight : 0.0f;
 

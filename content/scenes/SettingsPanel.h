@@ -7,14 +7,13 @@ class SceneObject;
 namespace content {
 
 // The settings panel, the same on the room screens and over a level: the sound, music and
-// vibration switches, a "How to play" row that opens the tutorial (on the room screens; over a
-// level it stays hidden) and a close button. Rows stack from the top, so a new one is one more line in the list.
+// vibration switches, a "How to play" row that leads to the tutorial and a close button. Rows stack from the top, so a new one is one more line in the list.
 class SettingsPanel {
 public:
     static constexpr const char* Name = "SettingsMenu";
 
     // Adds the hidden panel to the canvas and returns its root.
-    static engine::SceneObject& Build(engine::SceneObject& canvas, bool howToPlay = false);
+    static engine::SceneObject& Build(engine::SceneObject& canvas);
 };
 
 }  // namespace content

@@ -67,11 +67,13 @@ engine::Sprite HandPicture() {
 Tutorials::TutorialFinger& TutorialPieces::Finger(engine::World& world) {
     engine::SceneObject& finger = world.CreateObject("TutorialFinger");
     finger.GetTransform().SetPosition({0.0f, RestY, Tutorials::TutorialFinger::ShowPosZ});
-    // The picture hangs below the object's origin so that the origin is the fingertip.
+    // The picture hangs below the object's origin, the fingertip a little under it: the finger
+    // touches the lower edge of the card it shows and leaves its face in sight.
     engine::SceneObject& hand = world.CreateObject("Hand", &finger);
     const float unitsPerGrid = GridScale / PixelsPerUnit;
     const glm::vec2 centre{50.0f, 75.0f};
-    hand.GetTransform().SetLocalPosition({(centre.x - Tip.x) * unitsPerGrid, -(centre.y - Tip.y) * unitsPerGrid, 0.0f});
+    hand.GetTransform().SetLocalPosition(
+        {(centre.x - Tip.x) * unitsPerGrid, -(centre.y - Tip.y) * unitsPerGrid - TipBelowOrigin, 0.0f});
     hand.AddComponent<engine::SpriteRenderer>().Sprite = HandPicture();
     return finger.AddComponent<Tutorials::TutorialFinger>();
 }

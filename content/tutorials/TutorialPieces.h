@@ -18,6 +18,8 @@ public:
     static constexpr int CanvasOrder = 5;  // over the table's bar, under the level's screens
     // The finger waits off screen until it is shown.
     static constexpr float RestY = -60.0f;
+    // How far below the point it shows the fingertip rests, in world units.
+    static constexpr float TipBelowOrigin = 1.2f;
 
     // The finger in the world, at rest.
     static Tutorials::TutorialFinger& Finger(engine::World& world);

@@ -33,7 +33,9 @@ namespace {
 using engine::SceneObject;
 using engine::World;
 
-constexpr float PanelFromTop = 330.0f;  // below the title, over the far edge of the table
+// The panel lies across the empty band between the lessons' cards and the deck's row, a little
+// below the middle of the screen whatever its shape.
+constexpr float PanelAnchorY = 0.48f;
 // A hand card's placeholder lies a layer up, as a card in a slot does.
 constexpr float HandCardDepth = 0.3f;
 
@@ -77,7 +79,7 @@ void BuildTutorialScene(World& world) {
     InGameScene::BuildTable(world);
     SceneObject& canvas = UiFactory::Canvas(world, TutorialScene::CanvasName, TutorialPieces::CanvasOrder);
     BuildTopBar(canvas);
-    auto panel = [&](const char* name, const char* text) { return &TutorialPieces::Panel(canvas, name, text, 1.0f, -PanelFromTop); };
+    auto panel = [&](const char* name, const char* text) { return &TutorialPieces::Panel(canvas, name, text, PanelAnchorY, 0.0f); };
 
     SceneObject& object = world.CreateObject(TutorialScene::TutorialManagerName);
     object.AddComponent<Tutorials::Events::TutorialManagerEvents>();

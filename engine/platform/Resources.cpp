@@ -1,7 +1,5 @@
 #include "engine/platform/Resources.h"
 
-#include <filesystem>
-
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 
@@ -36,7 +34,7 @@ void Resources::SetRoot(const std::string& assetsDirectory) {
 
 const std::string& Resources::Root() { return RootFolder(); }
 
-std::optional<std::string> Resources::LoadText(const std::string& path) {
+std::optional<std::string> Resources::LoadText(const std::string& path, std::size_t maxSize) {
     if (!StaysInsideRoot(path)) {
         Log::Error("Refused to load the packaged text \"" + path + "\": the path leaves the assets folder");
         return std::nullopt;
@@ -47,9 +45,11 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     }
     for (const char* extension : {".json", ".txt"}) {
         std::string file = RootFolder() + "/" + path + extension;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) continue;
-        if (auto text = AtomicFile::ReadWhole(file)) return text;
+        AtomicFile::Contents contents = AtomicFile::Read(file, maxSize);
+        if (contents.Status == AtomicFile::ReadStatus::Missing) continue;
+        if (contents.Status == AtomicFile::ReadStatus::Read) return std::move(contents.Text);
+        Log::Error("Refused the packaged text " + file + ": " + contents.Reason);
+        return std::nullopt;
     }
     Log::Error("There is no packaged text \"" + path + "\" in " + RootFolder());
     return std::nullopt;

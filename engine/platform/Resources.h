@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
+
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 
@@ -10,8 +13,9 @@ class Resources {
 public:
     static void SetRoot(const std::string& assetsDirectory);
     static const std::string& Root();
-    // The text, or nothing (with a log line naming the path) when there is none.
-    static std::optional<std::string> LoadText(const std::string& path);
+    // The text, or nothing (with a log line naming the path) when there is none or it is not a
+    // regular file of at most maxSize bytes.
+    static std::optional<std::string> LoadText(const std::string& path, std::size_t maxSize = AtomicFile::MaxFileSize);
 };
 
 }  // namespace engine

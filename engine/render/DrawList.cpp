@@ -11,6 +11,7 @@ void DrawList::Begin(const glm::mat4& viewProjection, int width, int height, con
     _height = height;
     _viewRight = viewRight;
     _viewUp = viewUp;
+    _lighting = Lighting{};
     _items.clear();
     _vertices.clear();
 }
@@ -88,8 +89,24 @@ void DrawList::AddGrid(Texture* texture, int columns, int rows, const std::vecto
     }
 }
 
+void DrawList::AddFlat(const glm::vec4* clip, int count, float depth, int16_t layer, Color32 tint) {
+    if (count < 3 || count > 4) return;
+    Item item{nullptr, depth, static_cast<uint32_t>(_vertices.size())};
+    item.Layer = layer;
+    _items.push_back(item);
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4& p = clip[std::min(i, count - 1)];
+        glm::vec2 ndc = glm::vec2(p) / p.w;
+        _vertices.push_back({(ndc.x * 0.5f + 0.5f) * static_cast<float>(_width),
+                             (0.5f - ndc.y * 0.5f) * static_cast<float>(_height), tint, 0.0f, 0.0f});
+    }
+}
+
 void DrawList::SortFarToNear() {
-    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.Depth > b.Depth; });
+    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        if (a.Layer != b.Layer) return a.Layer < b.Layer;
+        return a.Depth > b.Depth;
+    });
 }
 
 }  // namespace engine

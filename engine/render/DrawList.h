@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Color.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -36,6 +37,14 @@ public:
         // (Columns + 1) x (Rows + 1) vertices, row by row from the bottom left.
         uint16_t Columns = 1;
         uint16_t Rows = 1;
+        // Lower layers are drawn first whatever their depth (a room's walls before its furniture).
+        int16_t Layer = 0;
+    };
+    // How flat faces are shaded in this view: by the angle between their normal and the light.
+    struct Lighting {
+        glm::vec3 Direction{0.0f, -1.0f, 0.0f};  // where the light travels, unit length
+        Color Colour = Color::Black();
+        Color Ambient = Color::White();  // no light: faces show their own colour
     };
     // Cells a side of a surface seen in perspective, so its picture does not bend along the
     // diagonal (SDL maps textures flat across each triangle).
@@ -45,6 +54,10 @@ public:
     // up are the view's axes in the world, along which particles face the viewer.
     void Begin(const glm::mat4& viewProjection, int width, int height, const glm::vec3& viewRight = {1, 0, 0},
                const glm::vec3& viewUp = {0, 1, 0});
+    void SetLighting(const Lighting& lighting) { _lighting = lighting; }
+    const Lighting& GetLighting() const { return _lighting; }
+    const glm::mat4& ViewProjection() const { return _viewProjection; }
+
     // Projects four corners; false when the quad lies behind the eye or beyond the depth range.
     bool Project(const std::array<glm::vec3, 4>& corners, Quad& out) const;
     // Twice the area enclosed by the corners as seen, positive when they run anticlockwise.
@@ -59,7 +72,10 @@ public:
     // grid of cells, each projected on its own.
     void AddSurface(Texture* texture, const std::array<glm::vec3, 4>& corners, const Quad& quad,
                     const std::array<glm::vec2, 4>& uvs, Color32 tint);
-    // Far to near; quads at the same depth keep the order they were added in.
+    // A plain polygon of three or four points given in clip space, all in front of the eye, one
+    // colour; a triangle goes in as a quad whose last two corners are the same.
+    void AddFlat(const glm::vec4* clip, int count, float depth, int16_t layer, Color32 tint);
+    // Layer by layer, far to near; quads at the same depth keep the order they were added in.
     void SortFarToNear();
 
     int Width() const { return _width; }
@@ -75,6 +91,7 @@ private:
     int _height = 0;
     glm::vec3 _viewRight{1, 0, 0};
     glm::vec3 _viewUp{0, 1, 0};
+    Lighting _lighting;
     std::vector<Item> _items;
     std::vector<DrawVertex> _vertices;
 };

@@ -17,6 +17,15 @@ struct FontCache {
     bool Failed = false;
     bool Logged = false;
     std::map<std::pair<int, int>, TTF_Font*> Open;
+
+    void Close() {
+        for (auto& [key, font] : Open) TTF_CloseFont(font);
+        Open.clear();
+        if (Initialised) TTF_Quit();
+        Initialised = false;
+    }
+    // At exit, so no font and none of its shaping caches outlive the run.
+    ~FontCache() { Close(); }
 };
 FontCache& Cache() {
     static FontCache cache;
@@ -94,12 +103,6 @@ void Font::Measure(const std::string& text, int pixelHeight, Face face, int& wid
 
 bool Font::Available() { return Get(Face::Sans, 16) != nullptr; }
 
-void Font::Shutdown() {
-    auto& c = Cache();
-    for (auto& [key, font] : c.Open) TTF_CloseFont(font);
-    c.Open.clear();
-    if (c.Initialised) TTF_Quit();
-    c.Initialised = false;
-}
+void Font::Shutdown() { Cache().Close(); }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ using Point = glm::dvec2;
 
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr double MiterLimit = 10;
+// Pixels beyond the picture where an open line stops being drawn: Cairo's fixed point reaches
+// about twice as far.
+constexpr int FarAway = 1 << 22;
 
 bool Finite(const std::vector<Contour>& contours) {
     for (const Contour& c : contours)
@@ -59,18 +62,20 @@ std::vector<Point> CutAt(const std::vector<Point>& points, int axis, double limi
     return kept;
 }
 
-// Cairo holds coordinates in fixed point, which far-away points would overflow, so outlines
-// reaching outside the box are cut to it first: inside the box nothing changes.
+// Cairo holds coordinates in fixed point, which far-away points would overflow, so a closed
+// outline reaching outside the box is cut to it first: inside the box nothing changes.
+std::vector<Point> CutTo(std::vector<Point> points, const PixelRect& box) {
+    if (Inside(points, box)) return points;
+    points = CutAt(points, 0, box.X0, false);
+    points = CutAt(points, 0, box.X1, true);
+    points = CutAt(points, 1, box.Y0, false);
+    return CutAt(points, 1, box.Y1, true);
+}
+
 void AddOutlines(cairo_t* context, const std::vector<Contour>& contours, float scale, glm::vec2 shift,
                  const PixelRect& box) {
     for (const Contour& contour : contours) {
-        std::vector<Point> points = InPixels(contour, scale, shift);
-        if (!Inside(points, box)) {
-            points = CutAt(points, 0, box.X0, false);
-            points = CutAt(points, 0, box.X1, true);
-            points = CutAt(points, 1, box.Y0, false);
-            points = CutAt(points, 1, box.Y1, true);
-        }
+        const std::vector<Point> points = CutTo(InPixels(contour, scale, shift), box);
         if (points.size() < 2) continue;
         cairo_move_to(context, points[0].x, points[0].y);
         for (size_t i = 1; i < points.size(); ++i) cairo_line_to(context, points[i].x, points[i].y);
@@ -248,16 +253,12 @@ void Raster::StrokeContours(const std::vector<Path::Contour>& contours, bool clo
     std::vector<std::vector<Point>> lines;
     for (const Contour& contour : contours) {
         std::vector<Point> points = InPixels(contour, _scale, {0, 0});
-        if (!Inside(points, safe)) {
-            if (!closed) {
-                Log::Warning("A line with a point far outside its picture is not drawn.");
-                return;
-            }
-            // Cut along the box, out of reach of the drawn pixels.
-            points = CutAt(CutAt(CutAt(CutAt(points, 0, safe.X0, false), 0, safe.X1, true), 1, safe.Y0, false), 1,
-                           safe.Y1, true);
+        if (!closed && !Inside(points, canvas.Bounds().Grown(FarAway))) {
+            Log::Warning("A line with a point far outside its picture is not drawn.");
+            return;
         }
-        lines.push_back(std::move(points));
+        // An outline is cut along a box out of reach of the drawn pixels.
+        lines.push_back(closed ? CutTo(std::move(points), safe) : std::move(points));
     }
     const std::vector<double> dashes = DashesInPixels(style.Dashes, _scale);
     canvas.Draw(pixels, [&](cairo_t* context) {

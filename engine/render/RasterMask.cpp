@@ -121,13 +121,12 @@ void RasterMask::Stamp(const Image& picture, glm::vec2 min, glm::vec2 size) {
         for (int x = 0; x < picture.Width(); ++x) data[static_cast<size_t>(y) * stride + x] = picture.At(x, y).A;
     cairo_surface_mark_dirty(alpha);
     cairo_t* context = Begin();
-    cairo_save(context);
     cairo_translate(context, min.x, min.y);
     cairo_scale(context, size.x / float(picture.Width()), size.y / float(picture.Height()));
     cairo_set_source_surface(context, alpha, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
     cairo_paint(context);
-    cairo_restore(context);
+    End();
     cairo_surface_destroy(alpha);
 }
 

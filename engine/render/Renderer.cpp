@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GpuTexture.h"
+#include "engine/render/Light.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderable.h"
@@ -138,9 +139,22 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<Renderable*>& render
     }
     const Transform& eye = camera.GetTransform();
     _list.Begin(camera.ViewProjection(), size.x, size.y, eye.Right(), eye.Up());
+    _list.SetLighting(LightingOf(camera.GetWorld()));
     for (Renderable* r : renderables) r->Collect(_list);
     _list.SortFarToNear();
     Submit(_list);
+}
+
+DrawList::Lighting Renderer::LightingOf(World& world) {
+    DrawList::Lighting lighting;
+    for (Light* light : world.FindObjectsOfType<Light>()) {
+        if (!light->IsEnabled()) continue;
+        lighting.Direction = light->GetTransform().Forward();
+        lighting.Colour = light->Colour;
+        lighting.Ambient = light->Ambient;
+        break;
+    }
+    return lighting;
 }
 
 void Renderer::Submit(const DrawList& list) {

@@ -57,6 +57,8 @@ public:
     void Present();
 
     glm::ivec2 OutputSize() const;
+    // How meshes are lit: by the first active, enabled light of the world, or not at all.
+    static DrawList::Lighting LightingOf(World& world);
     const std::string& DriverName() const { return _driverName; }
     // Whether showing a frame waits for the display.
     bool VSync() const;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,9 @@ struct CardData {
 struct LevelData {
     // Limits no real level comes near; content beyond them is left out or brought back with a
     // log line, so a damaged file cannot stall the table.
-    static constexpr int MaxCards = 400;
+    static constexpr int MaxCards = 200;
+    // Four times the largest level file; a larger one is refused unread.
+    static constexpr std::size_t MaxFileSize = 1 << 18;
     static constexpr int MaxDeckSize = 200;
     static constexpr int MaxLayerZ = 200;
     static constexpr int MaxRemainingMoves = 999;

@@ -34,6 +34,7 @@ void LevelManager::OnActivate() {
     Events::CardManagerEvents::OnNoCardLeftInTable.AddListener(this, &LevelManager::OnNoCardLeftInTable);
     Events::CardManagerEvents::OnCardDeliveringFinished.AddListener(this, &LevelManager::OnCardDeliveringFinished);
     UI::InGame::Events::InGameUIEvents::OnClickRestartYes.AddListener(this, &LevelManager::OnClickRestartYes);
+    UI::InGame::Events::InGameUIEvents::OnClickHowToPlayYes.AddListener(this, &LevelManager::OnClickRestartYes);
     Core::Events::LevelEndingAnimManagerEvents::OnAllEndingAnimsFinished.AddListener(this, &LevelManager::OnAllEndingAnimsFinished);
 }
 
@@ -41,6 +42,7 @@ void LevelManager::OnDeactivate() {
     Events::CardManagerEvents::OnNoCardLeftInTable.RemoveListener(this, &LevelManager::OnNoCardLeftInTable);
     Events::CardManagerEvents::OnCardDeliveringFinished.RemoveListener(this, &LevelManager::OnCardDeliveringFinished);
     UI::InGame::Events::InGameUIEvents::OnClickRestartYes.RemoveListener(this, &LevelManager::OnClickRestartYes);
+    UI::InGame::Events::InGameUIEvents::OnClickHowToPlayYes.RemoveListener(this, &LevelManager::OnClickRestartYes);
     Core::Events::LevelEndingAnimManagerEvents::OnAllEndingAnimsFinished.RemoveListener(this,
                                                                                       &LevelManager::OnAllEndingAnimsFinished);
 }
@@ -52,7 +54,7 @@ void LevelManager::OnStart() {
 
 bool LevelManager::LoadLevel() {
     const std::string path = GetSavedLevelPath();
-    std::optional<std::string> text = engine::Resources::LoadText(path);
+    std::optional<std::string> text = engine::Resources::LoadText(path, LevelData::MaxFileSize);
     if (!text) {
         engine::Log::Error("The level " + path + " is not played: there is no such level file");
         return false;

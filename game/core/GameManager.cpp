@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include "engine/core/World.h"
 #include "game/core/AnalyticsManager.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/core/events/InGameUIEvents.h"
@@ -25,6 +26,7 @@ void GameManager::OnActivate() {
     MainMenuUIEvents::OnClickNextMetaBut.AddListener(this, &GameManager::OnClickNextMetaBut);
     MainMenuUIEvents::OnClickHowToPlayButton.AddListener(this, &GameManager::OnClickHowToPlayButton);
     InGameUIEvents::OnClickTryAgainButton.AddListener(this, &GameManager::OnClickTryAgainButton);
+    InGameUIEvents::OnClickHowToPlayYes.AddListener(this, &GameManager::OnClickHowToPlayYes);
     InGameUIEvents::OnClickWinContinueButton.AddListener(this, &GameManager::OnClickWinContinueButton);
 }
 
@@ -49,7 +51,11 @@ void GameManager::OnLoginSceneLoaded() { LoadMainMenuScene(); }
 void GameManager::OnTutorialFinished() { LoadInGameScene(); }
 void GameManager::OnClickPlayButton() { LoadInGameScene(); }
 void GameManager::OnClickNextMetaBut() { LoadMainMenuScene(); }
-void GameManager::OnClickHowToPlayButton() { LoadInTutorialScene(); }
+// Over a level the level asks first; its yes leads on.
+void GameManager::OnClickHowToPlayButton() {
+    if (engine::World::Current().ActiveSceneName() != InGameSceneName) LoadInTutorialScene();
+}
+void GameManager::OnClickHowToPlayYes() { LoadInTutorialScene(); }
 void GameManager::OnClickTryAgainButton() { LoadInGameScene(); }
 void GameManager::OnClickWinContinueButton() { LoadMainMenuScene(); }
 

@@ -29,6 +29,7 @@ private:
     void OnClickPlayButton();
     void OnClickNextMetaBut();
     void OnClickHowToPlayButton();
+    void OnClickHowToPlayYes();
     void OnClickTryAgainButton();
     void OnClickWinContinueButton();
 

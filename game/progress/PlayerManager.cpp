@@ -187,6 +187,7 @@ void PlayerManager::OnRoomFinished() { IncreaseCurrentRoom(); }
 void PlayerManager::OnNewLivingRoomAwoken(Core::MainMenu::RoomManager* room) {
     if (!room) return;
     if (HasRecordOf(room)) {
+        if (CompleteRecordOf(room)) SavingSystem::SavePlayer();
         CoreEvents::LoadPlayerItems.Invoke();
     } else {
         CoreEvents::LoadDefaultItems.Invoke();
@@ -200,6 +201,29 @@ bool PlayerManager::HasRecordOf(const Core::MainMenu::RoomManager* room) const {
     if (!_roomRecords) return false;
     const int index = _roomRecords->RecordOf(room).LivingRoomIndex;
     return std::any_of(_playerItems.begin(), _playerItems.end(), [&](const auto& r) { return r.LivingRoomIndex == index; });
+}
+
+bool PlayerManager::CompleteRecordOf(const Core::MainMenu::RoomManager* room) {
+    const SavingSystems::LivingRoomData live = _roomRecords->RecordOf(room);
+    auto stored = std::find_if(_playerItems.begin(), _playerItems.end(),
+                               [&](const auto& r) { return r.LivingRoomIndex == live.LivingRoomIndex; });
+    auto has = [](const SavingSystems::LivingRoomData& record, int iD) {
+        return std::any_of(record.ItemDatas.begin(), record.ItemDatas.end(), [&](const ItemData& i) { return i.ItemTypeID == iD; });
+    };
+    const std::string where = "room " + std::to_string(live.LivingRoomIndex);
+    for (const ItemData& kept : stored->ItemDatas)
+        if (!has(live, kept.ItemTypeID) && _reportedStrays.insert({live.LivingRoomIndex, kept.ItemTypeID}).second)
+            engine::Log::Warning("The saved item " + std::to_string(kept.ItemTypeID) + " of " + where +
+                                 " is no longer in the room; its record is kept as it is");
+    bool added = false;
+    for (const ItemData& slot : live.ItemDatas) {
+        if (has(*stored, slot.ItemTypeID)) continue;
+        // A slot new to the room since the save: without a record its purchases would be charged and lost.
+        engine::Log::Info("The item " + std::to_string(slot.ItemTypeID) + " of " + where + " has no saved record yet; one is added");
+        stored->ItemDatas.push_back(slot);
+        added = true;
+    }
+    return added;
 }
 
 void PlayerManager::OnCardConvertedToCoins(int amount) { AddGold(amount); }

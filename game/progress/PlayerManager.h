@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/PersistentSingleton.h"
@@ -115,6 +117,8 @@ private:
     void CopyFrom(const SavingSystems::PlayerData& playerData);
     SavingSystems::ItemData* FindCurrentRoomItem(int iD);
     bool HasRecordOf(const Core::MainMenu::RoomManager* room) const;
+    // Adds a record for every slot of the room that its saved record lacks; whether it added one.
+    bool CompleteRecordOf(const Core::MainMenu::RoomManager* room);
     // The slot's current record, or nothing (logged) when it cannot be read.
     std::optional<SavingSystems::ItemData> ReadSlot(const Items::ItemUpgradeManager* itemUpgradeManager) const;
 
@@ -125,6 +129,7 @@ private:
 
     std::shared_ptr<const SavingSystems::IRoomRecordReader> _roomRecords;
     std::optional<Stock> _stockOnLoan;
+    std::set<std::pair<int, int>> _reportedStrays;  // room and item of saved records the room no longer has
     int _currentLevel = FirstLevelIndex;
     int _totalLevelsPlayed = FirstLevelIndex;
     std::vector<SavingSystems::LivingRoomData> _playerItems;

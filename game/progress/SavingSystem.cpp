@@ -12,7 +12,20 @@ namespace Core::SavingSystems {
 
 namespace {
 constexpr int Indent = 4;
+
+// The file's record as its owner reads it; a record the owner rejects is set aside as damaged.
+template <class Record>
+std::optional<Record> ReadInto(const std::string& path, const char* where, const char* file) {
+    auto json = SavingSystem::ReadRecord(path);
+    if (!json) return std::nullopt;
+    try {
+        return Record::FromRecord(JsonRecord(*json, where, file));
+    } catch (const JsonRecord::Error& fault) {
+        SavingSystem::SetAsideDamaged(path, fault.what());
+        return std::nullopt;
+    }
 }
+}  // namespace
 
 void SavingSystem::SavePlayer() {
     if (!PlayerManager::Instance) {
@@ -27,19 +40,16 @@ bool SavingSystem::LoadPlayer() {
         engine::Log::Error("There is no player manager to load the player into");
         return false;
     }
-    const std::string path = GetPlayerSavePath();
-    auto json = ReadRecord(path);
-    if (!json) return false;
-    PlayerData data;
-    try {
-        data = PlayerData::FromRecord(JsonRecord(*json, "PlayerData", PlayerSaveName));
-    } catch (const JsonRecord::Error& fault) {
-        SetAsideDamaged(path, fault.what());
-        return false;
-    }
-    data.BringIntoRange();
-    PlayerManager::Instance->LoadPlayerFrom(data);
+    std::optional<PlayerData> data = ReadPlayer(GetPlayerSavePath());
+    if (!data) return false;
+    PlayerManager::Instance->LoadPlayerFrom(*data);
     return true;
+}
+
+std::optional<PlayerData> SavingSystem::ReadPlayer(const std::string& path) {
+    std::optional<PlayerData> data = ReadInto<PlayerData>(path, "PlayerData", PlayerSaveName);
+    if (data) data->BringIntoRange();
+    return data;
 }
 
 std::string SavingSystem::GetPlayerSavePath() { return engine::DataDirectory::Path() + "/" + PlayerSaveName; }
@@ -48,16 +58,10 @@ void SavingSystem::SaveTutorialData(const TutorialData& tutorialData) {
     WriteRecord(GetTutorialSavePath(), tutorialData.ToJson());
 }
 
-std::optional<TutorialData> SavingSystem::LoadTutorialData() {
-    const std::string path = GetTutorialSavePath();
-    auto json = ReadRecord(path);
-    if (!json) return std::nullopt;
-    try {
-        return TutorialData::FromRecord(JsonRecord(*json, "TutorialData", TutorialSaveName));
-    } catch (const JsonRecord::Error& fault) {
-        SetAsideDamaged(path, fault.what());
-        return std::nullopt;
-    }
+std::optional<TutorialData> SavingSystem::LoadTutorialData() { return ReadTutorialData(GetTutorialSavePath()); }
+
+std::optional<TutorialData> SavingSystem::ReadTutorialData(const std::string& path) {
+    return ReadInto<TutorialData>(path, "TutorialData", TutorialSaveName);
 }
 
 std::string SavingSystem::GetTutorialSavePath() { return engine::DataDirectory::Path() + "/" + TutorialSaveName; }

@@ -6,6 +6,7 @@
 
 namespace Core::SavingSystems {
 
+struct PlayerData;
 struct TutorialData;
 
 // Writes and reads the player file, one JSON record in the data folder. A write replaces the
@@ -24,12 +25,16 @@ public:
     // usable file.
     static bool LoadPlayer();
     static std::string GetPlayerSavePath();
+    // The player kept in this file, brought into range; nothing when there is no usable one.
+    static std::optional<PlayerData> ReadPlayer(const std::string& path);
 
     // The tutorial flags, written whole; a failed write is logged.
     static void SaveTutorialData(const TutorialData& tutorialData);
     // Nothing when there is no file, or when it was damaged and has been moved aside: no hint
     // has been shown then.
     static std::optional<TutorialData> LoadTutorialData();
+    // The tutorial flags kept in this file; nothing when there is no usable one.
+    static std::optional<TutorialData> ReadTutorialData(const std::string& path);
     static std::string GetTutorialSavePath();
 
     // The mechanism every save file of the game goes through (engine::SaveFile has the rules).

@@ -31,6 +31,11 @@ void TutorialManager::OnCreate() {
     _myTutorialManagerEvents = GetComponent<Events::TutorialManagerEvents>();
     _handSlotManager = GetWorld().FindObjectOfType<Cards::HandSlotManager>();
     _deckManager = GetWorld().FindObjectOfType<Cards::DeckManager>();
+    _transition = StartRoutine(GoToNextTut());
+}
+
+void TutorialManager::OnStart() {
+    // Once the scene listens, so the counters show the lessons' empty stock.
     if (Core::PlayerManager* player = Core::PlayerManager::Instance) {
         _entryWildCards = player->GetWildCards();
         _entryDiscards = player->GetDiscards();
@@ -38,10 +43,8 @@ void TutorialManager::OnCreate() {
         player->SetWildCards(0);
         player->SetDiscards(0);
     }
-    _transition = StartRoutine(GoToNextTut());
+    CoreEvents::OnTutorialStarted.Invoke();
 }
-
-void TutorialManager::OnStart() { CoreEvents::OnTutorialStarted.Invoke(); }
 
 void TutorialManager::OnActivate() {
     Instance = this;

@@ -49,10 +49,9 @@ public:
     void ActivateTutInfo(const engine::SceneObject* tutInfoToActivate);
 
 protected:
-    // Becomes the tutorial, lends the player's stock out, empties the lessons' stock and
-    // begins the first transition.
+    // Becomes the tutorial and begins the first transition.
     void OnCreate() override;
-    // Says the tutorial has begun.
+    // Lends the player's stock out, empties the lessons' stock and says the tutorial has begun.
     void OnStart() override;
     void OnActivate() override;
     void OnDeactivate() override;

@@ -243,12 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         StrokeCase{"miter corners", Square, true, Pen(10, Join::Miter, Cap::Butt), 110 * 110 - 90 * 90},
         StrokeCase{"bevelled corners", Square, true, Pen(10, Join::Bevel, Cap::Butt), 4000 - 4 * 12.5f},
         StrokeCase{"round corners", Square, true, Pen(10, Join::Round, Cap::Butt), 4000 - 4 * (25 - Pi * 25 / 4)}),
-    [](const auto& info) {
-        std::string name = info.param.Name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    ByCaseName());
 
 TEST(Raster, BrokenLinesAreLoggedAndDrawnSafely) {
     std::vector<std::string> lines;
@@ -266,7 +261,11 @@ TEST(Raster, BrokenLinesAreLoggedAndDrawnSafely) {
     raster.Stroke(line, Pen(4, Join::Round, Cap::Butt, {5, -1}), Paint::Solid(White));
     EXPECT_NEAR(CoveredArea(image), 30 * 4, 1.0f);
     EXPECT_EQ(lines.size(), 2u);
-    // An outline reaching far outside still draws the part inside: two lines across.
+    // A line running out of the picture draws the part inside; an outline reaching far
+    // outside too: two lines across.
+    Image out(40, 40);
+    Raster(out).Stroke(Path::Contour{{20, 20}, {90, 20}}, Pen(4, Join::Round, Cap::Butt), Paint::Solid(White));
+    EXPECT_NEAR(CoveredArea(out), 20 * 4, 1.0f);
     Image far(40, 40);
     Raster(far).Stroke(Path::Rect({-1e30f, 10}, {2e30f, 20}), Pen(4, Join::Miter, Cap::Butt), Paint::Solid(White));
     EXPECT_NEAR(CoveredArea(far), 2 * 40 * 4, 1.0f);

@@ -12,6 +12,8 @@ public:
     static inline engine::Channel<> OnClickTryAgainButton;
     static inline engine::Channel<> OnClickRestartButton;
     static inline engine::Channel<> OnClickRestartYes;
+    // The question before the tutorial, opened from a level: leave, and the level is lost.
+    static inline engine::Channel<> OnClickHowToPlayYes;
 };
 
 }  // namespace UI::InGame::Events

@@ -9,14 +9,21 @@ using UI::MainMenu::Events::MainMenuUIEvents;
 
 void SettingsMenuOpener::OnActivate() {
     MainMenuUIEvents::OnClickSettingsButton.AddListener(this, &SettingsMenuOpener::OnClickSettingsButton);
+    MainMenuUIEvents::OnClickHowToPlayButton.AddListener(this, &SettingsMenuOpener::OnClickHowToPlayButton);
 }
 
 void SettingsMenuOpener::OnDeactivate() {
     MainMenuUIEvents::OnClickSettingsButton.RemoveListener(this, &SettingsMenuOpener::OnClickSettingsButton);
+    MainMenuUIEvents::OnClickHowToPlayButton.RemoveListener(this, &SettingsMenuOpener::OnClickHowToPlayButton);
 }
 
 void SettingsMenuOpener::OnClickSettingsButton() {
     if (engine::SceneObject* menu = SettingsMenu.Get()) menu->SetActive(true);
+}
+
+void SettingsMenuOpener::OnClickHowToPlayButton() {
+    if (engine::SceneObject* menu = SettingsMenu.Get()) menu->SetActive(false);
+    if (engine::SceneObject* warning = HowToPlayWarning.Get()) warning->SetActive(true);
 }
 
 }  // namespace UI::InGame

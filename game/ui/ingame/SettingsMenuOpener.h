@@ -9,10 +9,12 @@ class SceneObject;
 namespace UI::InGame {
 
 // The level's answer to its top bar's settings button: shows the settings panel over the table.
+// Its "How to play" closes the panel and asks first, since leaving loses the level.
 class SettingsMenuOpener : public engine::Component {
 public:
     // --- set in the scene
     engine::Ref<engine::SceneObject> SettingsMenu;
+    engine::Ref<engine::SceneObject> HowToPlayWarning;
 
 protected:
     void OnActivate() override;
@@ -20,6 +22,7 @@ protected:
 
 private:
     void OnClickSettingsButton();
+    void OnClickHowToPlayButton();
 };
 
 }  // namespace UI::InGame

@@ -15,6 +15,7 @@ namespace game_test {
 namespace {
 
 using Cards::LevelManager;
+using LevelEditors::SavingSystem::LevelData;
 
 // The notices that start and end a level.
 const std::vector<std::string> LevelEnds = {"LevelStarted", "SuccessAnims", "LevelFail", "LevelSuccess"};
@@ -116,9 +117,9 @@ TEST_F(LevelManagerTest, IceAboveTwoCountsAsTwo) {
 
 TEST_F(LevelManagerTest, RandomCardsAreClosedAndRangeFrom2To1024) {
     std::string records;
-    for (int i = 0; i < 300; ++i) records += std::string(i ? "," : "") + R"({"TypeID": 0, "LayerZ": 1})";
+    for (int i = 0; i < LevelData::MaxCards; ++i) records += std::string(i ? "," : "") + R"({"TypeID": 0, "LayerZ": 1})";
     auto cards = Play(Cards(records));
-    ASSERT_EQ(cards.size(), 300u);
+    ASSERT_EQ(cards.size(), static_cast<size_t>(LevelData::MaxCards));
     std::set<int> types;
     for (Card* card : cards) {
         EXPECT_TRUE(card->IsClosed);
@@ -187,7 +188,11 @@ INSTANTIATE_TEST_SUITE_P(Files, LevelManagerBrokenFile,
                          ::testing::Values(BrokenFile{"Missing", "", "no such level file"},
                                            BrokenFile{"Cut", R"({"DeckSize": 4, "Cards": [{"TypeID": 2})", "not JSON"},
                                            BrokenFile{"List", R"([{"TypeID": 2}])", "is not a record"},
-                                           BrokenFile{"CardsNotAList", R"({"Cards": 3})", "Cards is not a list"}),
+                                           BrokenFile{"CardsNotAList", R"({"Cards": 3})", "Cards is not a list"},
+                                           BrokenFile{"LargerThanAnyLevel",
+                                                      R"({"Cards": [{"TypeID": 2}]})" +
+                                                          std::string(LevelData::MaxFileSize, ' '),
+                                                      "larger than"}),
                          [](const auto& info) { return info.param.Name; });
 
 TEST_F(LevelManagerTest, EndsTheLevelFromItsThreeNotices) {

@@ -1,5 +1,7 @@
 #include <climits>
+#include <sstream>
 
+#include "content/autoplay/Autoplay.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/DiscardSlot.h"
 #include "game/cards/WildCardSlot.h"
@@ -86,7 +88,23 @@ TEST_F(AnalyticsReportsTest, AConfirmedRestartReportsAFailureWithTheCardsLeftAnd
     EXPECT_EQ(Reports()[2].Name, "20001") << "a lost level is the same level played again";
 }
 
-// The moments of the room screen and the tutorial, raised as their scenes raise them.
+TEST_F(AnalyticsReportsTest, TheTutorialReportsItsStartAndItsEndWithoutParameters) {
+    Start(0, {{1, {0.0f, 6.0f}}}, PlayerStart{}, 1, "Tutorial");
+    std::ostringstream out;
+    ASSERT_TRUE(content::Autoplay(world, out).Play(1)) << out.str();
+    std::vector<std::string> tutorial;
+    for (const auto& report : Reports()) {
+        if (report.Kind != Kind::Event) continue;
+        tutorial.push_back(report.Name);
+        EXPECT_TRUE(report.Values.empty()) << report.Name;
+    }
+    EXPECT_EQ(tutorial, (std::vector<std::string>{"InGameTutorialStarted", "InGameTutorialFinished"}));
+    EXPECT_EQ(Reports().front().Name, "InGameTutorialStarted");
+    EXPECT_TRUE(log.Contains("InGameTutorialStarted"));
+    EXPECT_TRUE(log.Contains("InGameTutorialFinished"));
+}
+
+// The moments of the room screen, raised as its scene raises them.
 class AnalyticsEventsTest : public AnalyticsReportsTest {
 protected:
     void SetUp() override {
@@ -100,18 +118,6 @@ protected:
         return Reports().at(0);
     }
 };
-
-TEST_F(AnalyticsEventsTest, TutorialStartAndFinishCarryNoParameters) {
-    CoreEvents::OnTutorialStarted.Invoke();
-    CoreEvents::OnTutorialFinished.Invoke();
-    ASSERT_EQ(Reports().size(), 2u);
-    for (const auto& [report, name] : {std::pair{Reports()[0], "InGameTutorialStarted"}, std::pair{Reports()[1], "InGameTutorialFinished"}}) {
-        EXPECT_EQ(report.Kind, Kind::Event);
-        EXPECT_EQ(report.Name, name);
-        EXPECT_TRUE(report.Values.empty());
-        EXPECT_TRUE(log.Contains(name));
-    }
-}
 
 struct RoomCase {
     int CurrentLivingRoom;
@@ -171,7 +177,7 @@ TEST_F(AnalyticsEventsTest, TheIdentifierIsLevelsPlayedTimesAThousandPlusOneForA
 TEST_F(AnalyticsEventsTest, ASecondManagerReportsNothingTwice) {
     world.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
     Frame();
-    CoreEvents::OnTutorialStarted.Invoke();
+    CoreEvents::OnLevelStarted.Invoke();
     EXPECT_EQ(Reports().size(), 1u);
 }
 

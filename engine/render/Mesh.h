@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Color.h"
+
+namespace engine {
+
+// One flat triangle of a mesh in the mesh's own space: its corners run so that the normal
+// (b - a) x (c - a) points out of the solid, and the whole face takes one colour.
+struct MeshFace {
+    std::array<glm::vec3, 3> Corners;
+    glm::vec3 Normal;  // unit length, outwards
+    Color Colour;
+};
+
+// A low-poly solid made of flat triangles, shared by every renderer that shows it.
+class Mesh {
+public:
+    // Adds a triangle turned so that its normal points along `outwards` (a degenerate one is dropped).
+    void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& outwards,
+                     const Color& colour);
+    // Two triangles a-b-c and a-c-d, turned the same way.
+    void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, const glm::vec3& outwards,
+                 const Color& colour);
+    void Append(const Mesh& other);
+    // Adds the other mesh's faces moved by placement (position, turn and scale; a mirroring
+    // placement keeps the faces turned outwards).
+    void Append(const Mesh& other, const glm::mat4& placement);
+
+    const std::vector<MeshFace>& Faces() const { return _faces; }
+    bool Empty() const { return _faces.empty(); }
+
+private:
+    std::vector<MeshFace> _faces;
+};
+
+}  // namespace engine

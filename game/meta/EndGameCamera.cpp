@@ -1,0 +1,39 @@
+#include "game/meta/EndGameCamera.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "game/core/events/CoreEvents.h"
+#include "game/meta/LivingRoomList.h"
+
+using Core::Events::CoreEvents;
+
+void EndGameCamera::OnCreate() { _myCamera = GetComponent<engine::Camera>(); }
+
+void EndGameCamera::OnActivate() {
+    CoreEvents::OnNewLivingRoomAwoken.AddListener(this, &EndGameCamera::OnNewLivingRoomAwoken);
+    CoreEvents::OnRoomFinished.AddListener(this, &EndGameCamera::OnRoomFinished);
+}
+
+void EndGameCamera::OnDeactivate() {
+    CoreEvents::OnNewLivingRoomAwoken.RemoveListener(this, &EndGameCamera::OnNewLivingRoomAwoken);
+    CoreEvents::OnRoomFinished.RemoveListener(this, &EndGameCamera::OnRoomFinished);
+}
+
+void EndGameCamera::OnStart() {
+    engine::Camera* camera = _myCamera.Get();
+    if (!camera) return;
+    camera->FieldOfView = Core::MainMenu::RoomCameraView::VerticalFieldOfView(camera->PixelWidth(), camera->PixelHeight());
+    camera->SetEnabled(false);
+}
+
+void EndGameCamera::OnNewLivingRoomAwoken(Core::MainMenu::RoomManager*) {
+    if (!_myAnimator) _myAnimator = &GetObject().AddComponent<engine::Animator>();
+    if (Core::MainMenu::LivingRoomList* list = LivingRoomList.Get())
+        _myAnimator->SetController(list->GetCurrentAnimatorController());
+}
+
+void EndGameCamera::OnRoomFinished() {
+    if (engine::Camera* camera = _myCamera.Get()) camera->SetEnabled(true);
+    if (engine::Animator* animator = _myAnimator.Get()) animator->SetTrigger(MetaEndAnimAnimatorParameter);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/meta/RoomCameraView.h"
+
+namespace engine {
+class Animator;
+class Camera;
+}  // namespace engine
+namespace Core::MainMenu {
+class LivingRoomList;
+class RoomManager;
+}  // namespace Core::MainMenu
+
+// The second camera of the room screen: off until the room is finished, then it takes over
+// and plays the room's closing camera animation.
+class EndGameCamera : public engine::Component {
+public:
+    static constexpr float DefaultAspectRatio = Core::MainMenu::RoomCameraView::DefaultAspectRatio;
+    static constexpr float DefaultFOV = Core::MainMenu::RoomCameraView::DefaultFOV;
+    static constexpr const char* MetaEndAnimAnimatorParameter = "DoMetaEndAnim";
+
+    engine::Ref<Core::MainMenu::LivingRoomList> LivingRoomList;
+
+protected:
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    // The room's field of view, then off.
+    void OnStart() override;
+
+private:
+    void OnNewLivingRoomAwoken(Core::MainMenu::RoomManager* room);
+    void OnRoomFinished();
+
+    engine::Ref<engine::Camera> _myCamera;
+    engine::Ref<engine::Animator> _myAnimator;
+};
