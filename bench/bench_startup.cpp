@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ResidentMemory.h"
 #include "content/GameSetup.h"
 #include "engine/app/Application.h"
 #include "engine/core/System.h"
@@ -31,18 +32,7 @@ namespace {
 
 constexpr int ReportFd = 3;
 // Frames played before memory is read: the deal of a level, or the room screen's entrance.
-constexpr long SettleFrames = 240;
-
-long ResidentKilobytes() {
-    long kb = 0;
-    if (FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status))
-            if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
-        std::fclose(status);
-    }
-    return kb;
-}
+constexpr long SettleFrames = 180;
 
 void Report(const void* bytes, size_t size) {
     if (write(ReportFd, bytes, size) != static_cast<ssize_t>(size)) std::exit(2);
@@ -78,6 +68,7 @@ int RunGame(const std::string& dataDir, const std::string& scene, long memoryAtF
     engine::Application::Options options;
     options.WindowSize = glm::ivec2(540, 1170);
     options.VSync = false;
+    options.FrameLimit = memoryAtFrame + 1;  // a limited run never idles, so every frame is played
     options.DataDir = engine::DataDirectory::Path();
     engine::Application app(options);
     content::GameSetup::AddSystems(app.GetWorld(), true);
@@ -162,10 +153,10 @@ int main(int argc, char** argv) {
         const std::string name = c.Video + (c.SoundDevice ? "/sound device" : "/no sound device");
         benchmark::RegisterBenchmark(("FirstFrame/" + name + "/bare SDL").c_str(),
                                      [=](benchmark::State& s) { Spawn(s, c, {bare}); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
         benchmark::RegisterBenchmark(("FirstFrame/" + name + "/game").c_str(),
                                      [=](benchmark::State& s) { Spawn(s, c, {self, "--game", data, "login", "1"}); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
         for (const char* scene : {"InGame", "MainMenu"})
             benchmark::RegisterBenchmark(("Memory/" + name + "/" + scene).c_str(), [=](benchmark::State& s) {
                 Spawn(s, c, {self, "--game", data, scene, std::to_string(SettleFrames)});

@@ -4,23 +4,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
-
-namespace {
-
-long ResidentKilobytes() {
-    long kb = 0;
-    if (FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status))
-            if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
-        std::fclose(status);
-    }
-    return kb;
-}
-
-}  // namespace
+#include "bench/ResidentMemory.h"
 
 int main(int, char**) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");

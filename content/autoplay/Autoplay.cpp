@@ -4,7 +4,7 @@
 
 #include "content/autoplay/AutoplayBot.h"
 #include "content/autoplay/AutoplayLessons.h"
-#include "content/autoplay/AutoplayShopper.h"
+#include "content/autoplay/AutoplayRoomScreen.h"
 #include "content/autoplay/TableView.h"
 #include "content/GameSetup.h"
 #include "engine/core/World.h"
@@ -13,13 +13,12 @@
 #include "game/cards/DeadEnd.h"
 #include "game/cards/LevelManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/events/MainMenuUIEvents.h"
 #include "game/progress/PlayerManager.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "game/ui/ingame/buttons/RestartYesBtn.h"
 #include "game/ui/ingame/buttons/TryAgainBut.h"
 #include "game/ui/ingame/buttons/WinContinueBut.h"
-#include "game/ui/mainmenu/buttons/MenuButtons.h"
+#include "game/ui/mainmenu/MainMenuUIManager.h"
 #include "game/ui/mainmenu/buttons/PlayButton.h"
 
 namespace content {
@@ -129,24 +128,23 @@ bool Autoplay::PlayTutorial() {
     return true;
 }
 
-// From a room screen, the purchases the gold allows, then the play button; the login scene
-// leads there by itself.
+// From a room screen, through what it shows first and the purchases the gold allows, to the
+// play button; the login scene leads there by itself.
 bool Autoplay::ReachLevel() {
-    bool shopped = false;
-    int roomScreenFrames = 0;  // the room takes its saved state in its first frame
-    const bool reached = WaitFor([this, &shopped, &roomScreenFrames] {
+    // A room screen shows its speeches and buy buttons only once its first frame has run.
+    engine::Ref<UI::MainMenu::MainMenuUIManager> screen;
+    int screenFrames = 0;
+    const bool reached = WaitFor([this, &screen, &screenFrames] {
         if (_world.ActiveSceneName() == Core::GameManager::InGameSceneName) return true;
-        if (_hands.IsBusy()) return false;
-        if (!shopped && _world.ActiveSceneName() == Core::GameManager::MainMenuSceneName) {
-            if (++roomScreenFrames < 2) return false;
-            shopped = true;
-            // A finished room: on to the next one, where the gold buys on.
-            if (AutoplayShopper::Shop(_out)) {
-                NextRoom();
-                shopped = false;
-                roomScreenFrames = 0;
-                return false;
-            }
+        auto* overlay = _world.FindObjectOfType<UI::MainMenu::MainMenuUIManager>();
+        if (overlay != screen.Get()) {
+            screen = overlay;
+            screenFrames = 0;
+        }
+        if (++screenFrames <= RoomScreenSettleFrames || _hands.IsBusy()) return false;
+        if (const auto press = AutoplayRoomScreen::NextPress(_world)) {
+            _hands.Click(*press);
+            return false;
         }
         if (auto* play = _world.FindObjectOfType<UI::MainMenu::Buttons::PlayButton>(); play && play->IsActiveAndEnabled())
             Click(&play->GetObject());
@@ -154,18 +152,6 @@ bool Autoplay::ReachLevel() {
     });
     if (!reached) Fail("no level was reached from the scene \"" + _world.ActiveSceneName() + "\"");
     return reached;
-}
-
-// The room-complete panel's next-room button, which opens the room screen again on the next room.
-void Autoplay::NextRoom() {
-    auto* next = _world.FindObjectOfType<UI::MainMenu::Buttons::NextMetaBut>();
-    if (next && next->IsActiveAndEnabled()) {
-        Click(&next->GetObject());
-        return;
-    }
-    // After the last room the panel only thanks the player and offers no button; the bot asks
-    // for the room screen again the way that button would, so a long run goes on.
-    UI::MainMenu::Events::MainMenuUIEvents::OnClickNextMetaBut.Invoke();
 }
 
 bool Autoplay::PlayLevel() {

@@ -52,6 +52,8 @@ public:
     // stuck: longer than anything the table does by itself (a row of cards flying into the deck).
     static constexpr int MaxIdleMoves = 3;
     static constexpr float MaxIdleSeconds = 3.0f;
+    // Frames a room screen is given to show what it shows first (speeches, buy buttons).
+    static constexpr int RoomScreenSettleFrames = 2;
     // Longest wait for a screen, a button or a scene before the run is called off.
     static constexpr float MaxWaitSeconds = 30.0f;
 
@@ -77,7 +79,6 @@ private:
     // Follows the tutorial's lessons until the level scene has loaded.
     bool PlayTutorial();
     bool ReachLevel();
-    void NextRoom();
     bool PlayLevel();
     // Moves until the level ends; its outcome.
     Outcome PlayMoves(int& moves);

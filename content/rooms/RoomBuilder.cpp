@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/rooms/RoomMeshes.h"
+#include "content/scenes/FloatingButtons.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/Clip.h"
@@ -19,8 +20,6 @@
 #include "game/meta/Item.h"
 #include "game/meta/ItemUpgradeManager.h"
 #include "game/meta/RoomManager.h"
-#include "game/ui/mainmenu/buttons/ItemSelectButton.h"
-#include "game/ui/mainmenu/buttons/ItemUpgradeButton.h"
 
 namespace content {
 
@@ -67,11 +66,6 @@ SceneObject& AddVariant(World& world, SceneObject& slot, const RoomSlot& data, c
     return object;
 }
 
-SceneObject& AddButton(World& world, SceneObject& slot, const char* name) {
-    SceneObject& button = world.CreateObject(name, &slot);
-    button.SetActive(false);
-    return button;
-}
 
 Items::ItemUpgradeManager& AddSlot(World& world, SceneObject& root, const RoomSlot& data) {
     SceneObject& object = world.CreateObject("Slot" + std::to_string(data.ItemTypeID) + (data.Name.empty() ? "" : " " + data.Name), &root);
@@ -97,12 +91,8 @@ Items::ItemUpgradeManager& AddSlot(World& world, SceneObject& root, const RoomSl
     SceneObject& anchor = world.CreateObject("ButtonAnchor", &object);
     anchor.GetTransform().SetLocalPosition(data.SelectButtonTrans);
     slot.SelectButtonTrans = &anchor;
-    SceneObject& upgrade = AddButton(world, object, "UpgradeButton");
-    upgrade.AddComponent<UI::MainMenu::Buttons::ItemUpgradeButton>();
-    slot.MyUpgradeButton = &upgrade;
-    SceneObject& select = AddButton(world, object, "SelectButton");
-    select.AddComponent<UI::MainMenu::Buttons::ItemSelectButton>();
-    slot.MySelectButton = &select;
+    slot.MyUpgradeButton = &FloatingButtons::Upgrade(world, object);
+    slot.MySelectButton = &FloatingButtons::Select(world, object);
     return slot;
 }
 

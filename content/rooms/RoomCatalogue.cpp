@@ -4,15 +4,10 @@
 
 #include "content/rooms/CustomerPortrait.h"
 #include "content/rooms/RoomBuilder.h"
-#include "content/scenes/SceneBackdrop.h"
-#include "content/ui/UiFactory.h"
+#include "content/scenes/SpeechBubble.h"
 #include "engine/core/Registry.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Resources.h"
-#include "engine/ui/UIImage.h"
-#include "engine/ui/UIRect.h"
-#include "engine/ui/UIText.h"
 
 namespace content {
 
@@ -23,18 +18,6 @@ struct Parsed {
     std::string Text;
     std::shared_ptr<const RoomFile> Room;
 };
-
-// A speech bubble of the customer, stored inactive: the room screen's interface shows it.
-engine::SceneObject& BuildSpeech(engine::World& world, const std::string& name, const std::string& text) {
-    engine::SceneObject& bubble = world.CreateObject(name);
-    auto& rect = bubble.AddComponent<engine::UIRect>();
-    rect.SizeDelta = {860.0f, 260.0f};
-    auto& image = UiFactory::Image(bubble, "Bubble", Placement::Fill(), SceneBackdrop::Cream(), UiFactory::RoundedSprite());
-    image.Type = engine::UIImage::Kind::Sliced;
-    UiFactory::Label(bubble, "SpeechText", Placement::Fill(36.0f), text, 48, SceneBackdrop::Plum());
-    bubble.SetActive(false);
-    return bubble;
-}
 
 }  // namespace
 
@@ -78,8 +61,8 @@ Core::MainMenu::LivingRoomMetaData RoomCatalogue::MetaDataOf(int livingRoomIndex
     for (size_t i = 0; i < room->IntroSpeeches.size(); ++i) {
         const std::string path = SpeechPath(livingRoomIndex, static_cast<int>(i) + 1);
         const std::string text = room->IntroSpeeches[i];
-        engine::TemplateRegistry::Register(path, [path, text](engine::World& world) -> engine::SceneObject& {
-            return BuildSpeech(world, "MetaIntroSpeech", text);
+        engine::TemplateRegistry::Register(path, [text, livingRoomIndex](engine::World& world) -> engine::SceneObject& {
+            return SpeechBubble::Build(world, nullptr, "MetaIntroSpeech", text, livingRoomIndex);
         });
         entry.MetaIntroSpeechPrefabs.push_back(path);
     }

@@ -60,6 +60,7 @@ constexpr glm::vec3 DiscardSlotPosition{7.5f, SideRowY, 0.0f};
 // Far behind the table: the felt.
 constexpr float BackgroundDistance = 110.0f;
 constexpr float FeltInFront = 2.0f;
+constexpr float RoomPictureWidth = 2.0f * InGameScenePictures::FeltWidth;
 // Pictures just behind or in front of their place, so they never fight over depth.
 constexpr float ShadowDepth = 0.05f;
 constexpr glm::vec2 ShadowOffset{0.0f, -0.18f};
@@ -101,7 +102,10 @@ void InGameScene::BuildCamera(World& world) {
     // Beyond the felt the camera's clear colour shows: the room around the table.
     SceneObject& background = world.CreateObject(InGameScene::BackgroundName, &object);
     background.GetTransform().SetLocalPosition({0.0f, 0.0f, BackgroundDistance});
-    background.AddComponent<Core::InGameBackGround>();
+    // The blurred room around the table; its picture is made wide enough to fill any window.
+    SceneObject& room = world.CreateObject("RoomPicture", &background);
+    room.GetTransform().SetLocalScale(glm::vec3(RoomPictureWidth / (Core::InGameBackGround::ReferencePictureWidth / 100.0f)));
+    room.AddComponent<Core::InGameBackGround>();
     SceneObject& felt = world.CreateObject("TableFelt", &background);
     felt.GetTransform().SetLocalPosition({0.0f, 0.0f, -FeltInFront});
     auto& feltQuad = felt.AddComponent<engine::QuadRenderer>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/InGameScreenArt.h"
+#include "content/scenes/ItemMenus.h"
 #include "content/scenes/MainMenuArt.h"
 #include "content/scenes/SceneBackdrop.h"
 #include "content/scenes/SettingsPanel.h"
@@ -144,7 +145,12 @@ void BuildMetaComplete(SceneObject& canvas, MainMenuUIManager& manager) {
     for (int room = 1; room <= 3; ++room)
         UiFactory::Image(done, "Customer" + std::to_string(room), Placement::At({0.5f, 0.5f}, {(room - 2) * 250.0f, 60}, {220, 220}),
                          engine::Color::White(), MainMenuArt::Customer(room));
-    Text(done, "Thanks", "Thank you from all three of us!\nOur parlours have never looked better.", -640, 46, 150);
+    Text(done, "Thanks", "Thank you from all three of us!\nOur parlours have never looked better.", -600, 44, 150);
+    // The cards go on after the last room: the room screen again, finished, with its play button.
+    UiFactory::Button(done, "KeepPlayingBut", Placement::At({0.5f, 0.0f}, {0, 130}, {520, 170}), "KEEP PLAYING",
+                      SceneBackdrop::Teal())
+        .GetObject()
+        .AddComponent<Buttons::NextMetaBut>();
     complete.AllRoomsDoneContent = &done;
 
     root->SetActive(false);
@@ -160,8 +166,9 @@ void MainMenuOverlay::Build(engine::World& world, bool withRooms) {
     BuildSaveTrouble(canvas);
     BuildPlayRow(canvas, manager, withRooms);
     if (withRooms) {
+        ItemMenus::Build(canvas);
         BuildNotEnoughGold(canvas, manager);
-        manager.SofaCompleteSpeech = &SpeechBubble::Build(canvas, "SofaCompleteSpeech", SofaCompleteText, 1);
+        manager.SofaCompleteSpeech = &SpeechBubble::Build(world, &canvas, "SofaCompleteSpeech", SofaCompleteText, 1);
         BuildMetaComplete(canvas, manager);
     }
     manager.SettingsMenu = &SettingsPanel::Build(canvas);

@@ -3,8 +3,9 @@
 #include "content/scenes/MainMenuArt.h"
 #include "content/scenes/SceneBackdrop.h"
 #include "content/ui/UiFactory.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "game/ui/common/PanelAppear.h"
 
@@ -22,9 +23,14 @@ constexpr float TailSize = 96.0f;
 constexpr engine::Color Ink{0.24f, 0.14f, 0.16f, 1.0f};
 }  // namespace
 
-engine::SceneObject& SpeechBubble::Build(engine::SceneObject& canvas, const std::string& name, const std::string& text, int room) {
-    auto& catcher = UiFactory::Image(canvas, name, Placement::Fill(), engine::Color::Clear());
-    engine::SceneObject& root = catcher.GetObject();
+engine::SceneObject& SpeechBubble::Build(engine::World& world, engine::SceneObject* parent, const std::string& name,
+                                         const std::string& text, int room) {
+    engine::SceneObject& root = world.CreateObject(name, parent);
+    auto& rect = root.AddComponent<engine::UIRect>();
+    rect.AnchorMin = {0.0f, 0.0f};
+    rect.AnchorMax = {1.0f, 1.0f};
+    rect.SizeDelta = {0.0f, 0.0f};
+    root.AddComponent<engine::UIImage>().Color = engine::Color::Clear();
 
     engine::SceneObject& speaker = UiFactory::Panel(root, "Speaker", Placement::Fill());
     UiFactory::Image(speaker, "Portrait", Placement::At(Anchor, PortraitCentre, glm::vec2(PortraitSize)),

@@ -3,7 +3,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class World;
+}  // namespace engine
 
 namespace content {
 
@@ -12,8 +13,9 @@ namespace content {
 // moves the speech on and never reaches a button below.
 class SpeechBubble {
 public:
-    // Adds the bubble, hidden, to the canvas and returns it.
-    static engine::SceneObject& Build(engine::SceneObject& canvas, const std::string& name, const std::string& text, int room);
+    // Makes the bubble, hidden, under the parent (a canvas) or, for a template, on its own.
+    static engine::SceneObject& Build(engine::World& world, engine::SceneObject* parent, const std::string& name,
+                                      const std::string& text, int room);
 };
 
 }  // namespace content

@@ -28,8 +28,8 @@ engine::UIRect& Place(engine::SceneObject& object, const Placement& p) {
 engine::Color Darker(engine::Color c, float by) { return {c.R * by, c.G * by, c.B * by, c.A}; }
 }  // namespace
 
-engine::SceneObject& UiFactory::Canvas(engine::World& world, const std::string& name, int sortOrder) {
-    auto& object = world.CreateObject(name);
+engine::SceneObject& UiFactory::Canvas(engine::World& world, const std::string& name, int sortOrder, engine::SceneObject* parent) {
+    auto& object = world.CreateObject(name, parent);
     auto& canvas = object.AddComponent<engine::Canvas>();
     canvas.ReferenceResolution = {1080.0f, 1920.0f};
     canvas.MatchWidthOrHeight = 0.5f;

@@ -37,8 +37,10 @@ struct Placement {
 // Small builders for the screens' interface objects, so scenes read as layouts.
 class UiFactory {
 public:
-    // A screen canvas at 1080 x 1920 reference units, matched between width and height.
-    static engine::SceneObject& Canvas(engine::World& world, const std::string& name, int sortOrder = 0);
+    // A screen canvas at 1080 x 1920 reference units, matched between width and height; under a
+    // parent it still covers the screen (an item slot's floating buttons hang there).
+    static engine::SceneObject& Canvas(engine::World& world, const std::string& name, int sortOrder = 0,
+                                       engine::SceneObject* parent = nullptr);
     static engine::SceneObject& Panel(engine::SceneObject& parent, const std::string& name, const Placement& placement);
     static engine::UIImage& Image(engine::SceneObject& parent, const std::string& name, const Placement& placement,
                                   engine::Color color, engine::Sprite sprite = {});

@@ -38,7 +38,10 @@ public:
         Moved();
     }
     glm::vec3 LocalEulerAngles() const { return EulerFromQuat(_localRotation); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) {
+        _localRotation = QuatFromEuler(degrees);  // already unit length
+        Moved();
+    }
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& world);

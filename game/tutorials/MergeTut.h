@@ -24,7 +24,6 @@ public:
     engine::Ref<engine::SceneObject> EndGameInfo;
 
     void DoTutorial() override;
-    int GetTutorialStep() const { return _tutorialStep; }
 
 private:
     void NextTutorialStep();

@@ -41,7 +41,6 @@ public:
     engine::Ref<engine::SceneObject> TutorialMergeInfo, TutorialWildCardInfo, TutorialDiscardInfo, TutorialDeckInfo,
         Tutorial2048Info, Tutorial2048ComboInfo;
 
-    int GetCurrentTutIndex() const { return _currentTutIndex; }
     void ShowWithFinger(const glm::vec3& startVal, const glm::vec3& endVal);
     void StopShowWithFinger();
     // Exactly the lesson, or the panel, of that name is active.

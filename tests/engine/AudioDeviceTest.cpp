@@ -27,6 +27,18 @@ private:
     std::string _old;
 };
 
+// Looping music made a share per frame, as the game's pieces are; steps counts the shares made.
+engine::AudioSource& MusicMadeInSteps(engine::World& world, int shares, int& steps) {
+    auto made = audiotest::ToneClip(0.5f, 44100, "music");
+    auto& music = world.CreateObject("music").AddComponent<engine::AudioSource>();
+    music.Clip = engine::AudioClip::MadeInSteps("music", 44100, 1, made->Frames(), [made, shares, &steps](std::vector<float>& samples) {
+        samples = made->Samples();
+        return ++steps == shares;
+    });
+    music.Loop = true;
+    return music;
+}
+
 TEST(AudioDeviceTest, MixerPlaysClipsAtSeveralPitchesAndLetsGoOfThem) {
     AudioDriver driver("dummy");
     engine::World world;
@@ -34,15 +46,8 @@ TEST(AudioDeviceTest, MixerPlaysClipsAtSeveralPitchesAndLetsGoOfThem) {
     system.AwaitDevice();
     ASSERT_TRUE(system.Backend().IsAudible());
 
-    // Music made a share per frame, as the game's pieces are.
-    auto made = audiotest::ToneClip(0.5f, 44100, "music");
     int steps = 0;
-    auto& music = world.CreateObject("music").AddComponent<engine::AudioSource>();
-    music.Clip = engine::AudioClip::MadeInSteps("music", 44100, 1, made->Frames(), [&](std::vector<float>& samples) {
-        samples = made->Samples();
-        return ++steps == 3;
-    });
-    music.Loop = true;
+    auto& music = MusicMadeInSteps(world, 3, steps);
     music.Play();
     for (float pitch : {1.0f, 1.1f, 1.5f, 0.7f}) {
         auto& effect = world.CreateObject("effect").AddComponent<engine::AudioSource>();
@@ -65,14 +70,8 @@ TEST(AudioDeviceTest, MusicStartedBeforeTheDeviceIsThereMovesToItWhenItArrives) 
     engine::World world;
     auto& system = world.AddSystem(engine::AudioSystem::WithDevice());
     EXPECT_TRUE(system.IsBusy());
-    auto made = audiotest::ToneClip(0.5f, 44100, "music");
     int steps = 0;
-    auto& music = world.CreateObject("music").AddComponent<engine::AudioSource>();
-    music.Clip = engine::AudioClip::MadeInSteps("music", 44100, 1, made->Frames(), [&](std::vector<float>& samples) {
-        samples = made->Samples();
-        return ++steps == 2;
-    });
-    music.Loop = true;
+    auto& music = MusicMadeInSteps(world, 2, steps);
     music.Play();
     system.AwaitDevice();
     ASSERT_TRUE(system.Backend().IsAudible());

@@ -5,6 +5,10 @@
 #include "game/core/events/CoreEvents.h"
 #include "game/core/events/MainMenuEvents.h"
 #include "game/core/events/MainMenuUIEvents.h"
+#include "game/meta/ItemUpgradeManager.h"
+#include "game/meta/LivingRoomList.h"
+#include "game/meta/RoomManager.h"
+#include "game/progress/PlayerManager.h"
 
 namespace UI::MainMenu {
 
@@ -71,11 +75,33 @@ void MainMenuUIManager::EnableMainUI() {
 
 void MainMenuUIManager::ActivateNotEnoughGoldUI() { Show(NotEnoughGoldUI, true); }
 
-void MainMenuUIManager::OnLivingRoomAwoken(Core::MainMenu::RoomManager*) {}
+void MainMenuUIManager::OnLivingRoomAwoken(Core::MainMenu::RoomManager* room) {
+    if (Core::MainMenu::LivingRoomList* rooms = Core::MainMenu::LivingRoomList::Instance) {
+        for (const std::string& path : rooms->GetCurrentMetaIntroSpeeches()) {
+            // A missing template is logged by the world and leaves its bubble out.
+            if (engine::SceneObject* speech = GetWorld().Instantiate(path, &_myCanvasTrans->GetObject()))
+                _introSpeeches.emplace_back(speech);
+        }
+    }
+    const auto& slots = room ? room->GetItemsInRoom() : std::vector<engine::Ref<Items::ItemUpgradeManager>>{};
+    const Items::ItemUpgradeManager* first = slots.empty() ? nullptr : slots.front().Get();
+    if (!first || first->GetIsAtMaxLevel()) return;
+
+    MainMenuUIEvents::OnIntroSpeechStarted.Invoke();
+    ActivateNextIntroSpeech();
+    if (!_introSpeechListener.IsRunning()) _introSpeechListener = StartRoutine(IntroSpeechPointerListener());
+}
 
 void MainMenuUIManager::OnUpgradeItemButton(Items::ItemUpgradeManager*) { DisableMainUI(); }
 
-void MainMenuUIManager::OnItemUpgraded(Items::ItemUpgradeManager*) { EnableMainUI(); }
+void MainMenuUIManager::OnItemUpgraded(Items::ItemUpgradeManager* slot) {
+    const Core::PlayerManager* player = Core::PlayerManager::Instance;
+    // A purchase that finishes the room leaves the room-complete panel alone on the screen,
+    // whichever of the room and this overlay hears the purchase first.
+    if (MetaCompleteUI && MetaCompleteUI->IsActiveSelf()) return;
+    if (slot && slot->GetItemUnlockIndex() == 1 && player && player->GetCurrentMetaGame() == 1) ActivateSofaCompleteSpeech();
+    EnableMainUI();
+}
 
 void MainMenuUIManager::OnClickSelectItemButton(Items::ItemUpgradeManager*) { DisableMainUI(); }
 

@@ -11,6 +11,7 @@
 #include "content/autoplay/Autoplay.h"
 #include "engine/PlatformTempFolder.h"
 #include "engine/core/World.h"
+#include "engine/ui/UIRect.h"
 #include "services/ScriptedServices.h"
 
 namespace {
@@ -73,6 +74,20 @@ TEST_F(TutorialRunTest, ALaterRunLeavesTheStockAsItWasAndSoDoesQuittingMidway) {
     EXPECT_EQ(Follow(), (std::vector<std::string>{"tutorial finished moves=11"}));
     EXPECT_EQ(Saved("Player.sav")["WildCards"], 5);
     EXPECT_EQ(Saved("Player.sav")["Discards"], 0);
+}
+
+TEST_F(TutorialRunTest, TheBackButtonLeavesForTheRoomScreenWithTheStockAsItWas) {
+    WritePlayer(3, 4);
+    Start();
+    for (int i = 0; i < 300; ++i) world.Step(content::Autoplay::Dt);  // into the first lesson
+    const glm::vec2 back = world.FindObject("BackBut")->GetComponent<engine::UIRect>()->ScreenPosition();
+    world.GetInput().PressPointer(back);
+    world.Step(content::Autoplay::Dt);
+    world.GetInput().ReleasePointer(back);
+    for (int i = 0; i < 3; ++i) world.Step(content::Autoplay::Dt);
+    EXPECT_EQ(world.ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(Saved("Player.sav")["WildCards"], 3);
+    EXPECT_EQ(Saved("Player.sav")["Discards"], 4);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -32,7 +33,9 @@ struct Player {
     int Gold = 1000;
     int TotalLevelsPlayed = 12;
     int CurrentLivingRoom = 1;
-    std::string LivingRooms = "[]";  // the rooms' records, as the file keeps them
+    // The rooms' records as the file keeps them; empty: the shown room's sofa (its first slot)
+    // bought to its top level, so the intro speeches are over.
+    std::string LivingRooms;
 };
 
 // The real room screen, headless: a temporary data folder with the player's file, a seeded
@@ -53,7 +56,7 @@ protected:
     // Opens the room screen of the group and plays its first frame.
     void Start(int group = 1, const Player& player = {}) {
         WritePlayer(player);
-        Launch(group);
+        Restart(group);
     }
     // A new run of the game on the same data folder: the old world goes, a new one starts.
     void Restart(int group = 1) {
@@ -143,11 +146,17 @@ private:
         ASSERT_TRUE(content::GameSetup::Start(*world, options));
         Frame();
     }
+    static std::string RecordsOf(const Player& player) {
+        if (!player.LivingRooms.empty()) return player.LivingRooms;
+        const int room = std::min(player.CurrentLivingRoom, Core::PlayerManager::MaxLivingRoomIndex);
+        return "[{\"LivingRoomIndex\": " + std::to_string(room) +
+               ", \"ItemDatas\": [{\"ItemTypeID\": 1, \"CurrentLevel\": 2, \"CurrentItemID\": 14}]}]";
+    }
     void WritePlayer(const Player& player) {
         std::ofstream(data / "Player.sav") << "{\"PlayerDataVersion\": 1, \"CurrentLevel\": " << player.TotalLevelsPlayed + 1
                                           << ", \"Gold\": " << player.Gold << ", \"TotalLevelsPlayed\": " << player.TotalLevelsPlayed
                                           << ", \"CurrentLivingRoom\": " << player.CurrentLivingRoom
-                                          << ", \"PlayerItems\": " << player.LivingRooms << "}";
+                                          << ", \"PlayerItems\": " << RecordsOf(player) << "}";
         std::ofstream(data / "Tutorial.sav") << R"({"PlayerDataVersion": 1, "IsFirstWildCardGiven": true, "IsFirst2048Given": true})";
     }
 

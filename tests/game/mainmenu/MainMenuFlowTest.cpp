@@ -82,6 +82,8 @@ TEST_F(MainMenuFlowTest, AFinishedRoomShowsTheWayOnOrAfterTheLastRoomTheThanksOf
         ASSERT_TRUE(Shown(Overlay().MetaCompleteUI)) << c.Room;
         EXPECT_EQ(Shown("NextMetaBut"), !c.AllDone) << c.Room;
         EXPECT_EQ(Shown("AllRoomsDone"), c.AllDone) << c.Room;
+        // After the last room the cards go on: the room screen again, with its play button.
+        EXPECT_EQ(Shown("KeepPlayingBut"), c.AllDone) << c.Room;
     }
 }
 
@@ -96,7 +98,10 @@ TEST_F(MainMenuFlowTest, TheNextRoomButtonOpensTheRoomScreenAgain) {
     EXPECT_EQ(world->ActiveSceneName(), Core::GameManager::MainMenuSceneName);
     EXPECT_EQ(PlayerManager().CurrentLivingRoom, 2);
     EXPECT_FALSE(Shown(Overlay().MetaCompleteUI));
-    EXPECT_EQ(MainControls(), (std::vector<bool>{true, true, true, true}));
+    // The next room's customer starts telling about it.
+    ASSERT_EQ(Overlay().IntroSpeeches().size(), 3u);
+    EXPECT_TRUE(Shown(Overlay().IntroSpeeches()[0]));
+    EXPECT_EQ(MainControls(), (std::vector<bool>{true, false, false, false}));
 }
 
 TEST_F(MainMenuFlowTest, TheSofaSpeechHidesPlayAndSettingsUntilTheNextPress) {

@@ -42,7 +42,7 @@ TEST_F(SettingsPanelTest, OnBothRoomScreensTheSwitchesFlipShowAndStoreTheirState
     };
     for (int group : {1, 2}) {
         std::filesystem::remove(data / engine::KeyValueStore::FileName);  // a first run for each screen
-        Restart(group);
+        Start(group);
         EXPECT_FALSE(Shown("SettingsMenu")) << group;
         Open();
         ASSERT_TRUE(Shown("SettingsMenu")) << group;

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "content/scenes/InGameScenePictures.h"
 #include "engine/app/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -60,9 +61,10 @@ TEST_F(RoomPicture, LeavingForALevelTakesThePictureAndTheLevelShowsItBlurredAndS
     EXPECT_NE(background->Sprite.Source, picture);  // a blurred copy; the picture itself stays sharp
     EXPECT_EQ(background->Sprite.Source->Width(), Width);
     EXPECT_FLOAT_EQ(background->Sprite.PixelsPerUnit, 100.0f);
-    EXPECT_NEAR(background->GetTransform().LocalScale().x, 2688.0f / Width, 1e-3f);
-    // The picture is 26.88 world units wide whatever the screen.
-    EXPECT_NEAR(background->Size().x * background->GetTransform().LocalScale().x, 2688.0f / Width * Width / 100.0f, 1e-3f);
+    // Scaled by 2688 over its width, it is as wide as the scene made room for: two felts,
+    // whatever the screen.
+    EXPECT_NEAR(background->Size().x * background->GetTransform().LocalScale().x, 2 * content::InGameScenePictures::FeltWidth,
+                1e-3f);
 }
 
 TEST_F(RoomPicture, EachDepartureReplacesThePictureAndATryAgainKeepsItSharp) {

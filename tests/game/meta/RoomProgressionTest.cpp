@@ -57,6 +57,25 @@ TEST_F(RoomProgression, APurchaseChargesThePriceShowsTheChosenPieceAndIsStored) 
     EXPECT_EQ(save["PlayerItems"][0]["ItemDatas"][1], Record(2, 1, 22));
 }
 
+TEST_F(RoomProgression, ANewPiecePopsInWithABounceWhileASparkleTurnsAndFades) {
+    OpenRoomScreen();
+    Slot(2).UpgradeItem(0);
+    Items::Item* piece = Slot(2).GetCurrentLevelItemAtIndex(0);
+    ASSERT_NE(piece, nullptr);
+    engine::SceneObject* sparkle = nullptr;
+    for (auto* renderer : piece->GetObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+        if (renderer->GetObject().Name == "Sparkle") sparkle = &renderer->GetObject();
+    ASSERT_NE(sparkle, nullptr);
+    Steps(8);
+    EXPECT_LT(piece->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_GT(sparkle->GetTransform().LocalScale().x, 0.3f);
+    Steps(6);
+    EXPECT_GT(piece->GetTransform().LocalScale().x, 1.05f);  // overshoots, then settles
+    Steps(40);
+    EXPECT_FLOAT_EQ(piece->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(sparkle->GetTransform().LocalScale().x, 0.0f);
+}
+
 TEST_F(RoomProgression, ATwoLevelSlotOffersItsSecondLevelAtItsSecondPriceAfterTheFirstPurchase) {
     WriteSave(SaveWith(1, 1, json::array({Record(1, 0, 0), Record(2, 0, 0), Record(3, 0, 0), Record(4, 0, 0)})));
     OpenRoomScreen();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ protected:
         _sink = engine::Log::AddSink([this](engine::Log::Level, const std::string& line) { Logged.push_back(line); });
     }
     void TearDown() override {
+        _world.reset();  // the scene goes while the services and the log it talks to are still there
         engine::Log::RemoveSink(_sink);
         Services::ServiceProvider::Uninstall();
         std::filesystem::remove_all(root);
@@ -145,8 +147,13 @@ protected:
 
     std::filesystem::path root;
     Services::ScriptedServices* services = nullptr;
-    engine::World world;
     std::vector<std::string> Logged;
+
+private:
+    std::unique_ptr<engine::World> _world = std::make_unique<engine::World>();
+
+protected:
+    engine::World& world = *_world;
 
 private:
     int _sink = 0;

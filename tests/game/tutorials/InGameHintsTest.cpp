@@ -147,3 +147,46 @@ TEST_F(InGameHintsTest, TheFirst2048ShowsTwoPanelsTheSecondUntilThePressAfterIt)
 
 }  // namespace
 }  // namespace game_test
+
+namespace game_test {
+namespace {
+
+using Orientation = Tutorials::TutorialFinger::TutFingerPointOrientation;
+
+struct PointCase {
+    const char* Name;
+    Orientation Side;
+    glm::vec2 From;
+    glm::vec2 To;
+};
+
+class FingerPointTest : public InGameHintsTest, public ::testing::WithParamInterface<PointCase> {};
+
+// From (1, 1) with offset 2: the finger taps towards the point from its side, once a second.
+TEST_P(FingerPointTest, TapsTowardsThePointFromItsSideOnceASecond) {
+    const PointCase& c = GetParam();
+    Start(0, {{1, {-4.0f, 8.0f}}});
+    Frame();
+    auto& finger = *world.FindObjectOfType<Tutorials::TutorialFinger>();
+    const glm::vec3 rest = finger.GetTransform().Position();
+    finger.PointWithFinger({1.0f, 1.0f, 0.0f}, 2.0f, c.Side);
+    const float z = Tutorials::TutorialFinger::ShowPosZ;
+    ExpectNear(finger.GetTransform().Position(), {c.From, z});
+    Run(1.0f - 2 * Dt);
+    ExpectNear(finger.GetTransform().Position(), {c.To, z}, 0.01f);
+    Run(3 * Dt);
+    ExpectNear(finger.GetTransform().Position(), {c.From, z}, 0.1f);
+    finger.Kill();
+    ExpectNear(finger.GetTransform().Position(), rest);
+    EXPECT_FALSE(finger.IsShowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, FingerPointTest,
+                         ::testing::Values(PointCase{"Below", Orientation::Below, {1.0f, 4.0f}, {1.0f, 3.0f}},
+                                           PointCase{"Above", Orientation::Above, {1.0f, -2.0f}, {1.0f, -1.0f}},
+                                           PointCase{"Right", Orientation::Right, {-2.0f, 1.0f}, {-1.0f, 1.0f}},
+                                           PointCase{"Left", Orientation::Left, {4.0f, 1.0f}, {3.0f, 1.0f}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace game_test

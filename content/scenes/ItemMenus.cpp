@@ -1,0 +1,111 @@
+#include "content/scenes/ItemMenus.h"
+
+#include <string>
+
+#include "content/scenes/SceneBackdrop.h"
+#include "content/ui/UiFactory.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "game/ui/common/PanelAppear.h"
+#include "game/ui/mainmenu/BuyMenuUIManager.h"
+#include "game/ui/mainmenu/ItemIconPainter.h"
+#include "game/ui/mainmenu/SelectItemMenuUIManager.h"
+#include "game/ui/mainmenu/buttons/MenuButtons.h"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+
+// Reference units; the controls are at least 160 tall, 88 pixels on a phone.
+constexpr float SheetHeight = 600.0f;
+constexpr float ChoiceSize = 240.0f;
+constexpr float ChoiceGap = 40.0f;
+constexpr float ControlHeight = 160.0f;
+
+struct Sheet {
+    SceneObject* Root;
+    SceneObject* Panel;
+};
+
+// The press-catcher over the whole screen, and the sheet at its bottom.
+Sheet BuildSheet(SceneObject& menu, const char* title) {
+    auto& catcher = UiFactory::Image(menu, "Sheet", Placement::Fill(), engine::Color::Clear());
+    const Placement place{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, -20.0f}, {0.0f, SheetHeight}};
+    auto& rim = UiFactory::Image(catcher.GetObject(), "Panel", place, SceneBackdrop::Gold(), UiFactory::RoundedSprite());
+    rim.Type = engine::UIImage::Kind::Sliced;
+    UiFactory::Image(rim.GetObject(), "Face", Placement::Fill(8.0f), SceneBackdrop::Plum().WithAlpha(0.96f),
+                     UiFactory::RoundedSprite())
+        .Type = engine::UIImage::Kind::Sliced;
+    auto& heading = UiFactory::Label(rim.GetObject(), "Title", Placement::At({0.5f, 1.0f}, {0, -70}, {800, 90}), title, 58,
+                                     SceneBackdrop::Cream());
+    heading.Shadow = engine::Color::Black().WithAlpha(0.4f);
+    auto& appear = catcher.GetObject().AddComponent<UI::PanelAppear>();
+    appear.Panel = &rim.GetObject();
+    appear.SlideFrom = {0.0f, -SheetHeight};
+    appear.StartScale = 1.0f;
+    return {&catcher.GetObject(), &rim.GetObject()};
+}
+
+// The row of choices: a cream tile per variant with its icon and a gold ring when chosen.
+void BuildChoices(SceneObject& panel, UI::MainMenu::ItemMenu& menu) {
+    const float first = -(ItemMenus::ChoiceCount - 1) * (ChoiceSize + ChoiceGap) / 2;
+    for (int i = 0; i < ItemMenus::ChoiceCount; ++i) {
+        const glm::vec2 at{first + static_cast<float>(i) * (ChoiceSize + ChoiceGap), 40.0f};
+        SceneObject& choice = UiFactory::Panel(panel, "Choice" + std::to_string(i + 1), Placement::At({0.5f, 0.5f}, at, glm::vec2(ChoiceSize)));
+        auto& mark = UiFactory::Image(choice, "Chosen", Placement::Fill(-14.0f), SceneBackdrop::Gold(), UiFactory::RoundedSprite());
+        mark.Type = engine::UIImage::Kind::Sliced;
+        mark.RaycastTarget = false;
+        mark.GetObject().SetActive(false);
+        UiFactory::Image(choice, "Tile", Placement::Fill(), SceneBackdrop::Cream(), UiFactory::RoundedSprite()).Type =
+            engine::UIImage::Kind::Sliced;
+        auto& icon = UiFactory::Image(choice, "Icon", Placement::Fill(14.0f), engine::Color::White());
+        icon.PreserveAspect = true;
+        menu.SelectButtons.emplace_back(&choice.AddComponent<engine::UIButton>());
+        menu.ItemIcons.emplace_back(&icon);
+        menu.ChosenMarks.emplace_back(&mark.GetObject());
+    }
+}
+
+template <class Accept, class Close>
+void BuildActions(SceneObject& panel, const char* acceptCaption, engine::Ref<SceneObject>& accept, engine::Ref<SceneObject>& close) {
+    auto& yes = UiFactory::Button(panel, "AcceptButton", Placement::At({0.5f, 0.0f}, {-40, 110}, {460, ControlHeight}),
+                                  acceptCaption, SceneBackdrop::Teal());
+    yes.GetObject().AddComponent<Accept>();
+    accept = &yes.GetObject();
+    auto& no = UiFactory::Button(panel, "CloseButton", Placement::At({0.5f, 0.0f}, {300, 110}, glm::vec2(ControlHeight)), "\u2715",
+                                 SceneBackdrop::Plum());
+    no.GetObject().AddComponent<Close>();
+    close = &no.GetObject();
+}
+
+}  // namespace
+
+void ItemMenus::Build(SceneObject& canvas) {
+    namespace Buttons = UI::MainMenu::Buttons;
+    auto& painter = canvas.AddComponent<UI::MainMenu::ItemIconPainter>();
+    SceneObject& buyObject = UiFactory::Panel(canvas, "BuyMenu", Placement::Fill());
+    auto& buy = buyObject.AddComponent<UI::MainMenu::BuyMenuUIManager>();
+    Sheet buySheet = BuildSheet(buyObject, "Choose a style");
+    BuildChoices(*buySheet.Panel, buy);
+    BuildActions<Buttons::BuyAcceptButton, Buttons::BuyUICloseButton>(*buySheet.Panel, "BUY", buy.BuyAcceptButton,
+                                                                      buy.BuyUICloseButton);
+    buy.SelectItemButtons.emplace_back(buySheet.Root);
+    buy.IconPainter = &painter;
+    buy.SetUIActive(false);
+
+    SceneObject& selectObject = UiFactory::Panel(canvas, "SelectMenu", Placement::Fill());
+    auto& select = selectObject.AddComponent<UI::MainMenu::SelectItemMenuUIManager>();
+    Sheet selectSheet = BuildSheet(selectObject, "Change the style");
+    BuildChoices(*selectSheet.Panel, select);
+    BuildActions<Buttons::SelectAcceptButton, Buttons::SelectUICloseButton>(*selectSheet.Panel, "KEEP", select.SelectAcceptButton,
+                                                                            select.SelectUICloseButton);
+    select.SelectItemButtons.emplace_back(selectSheet.Root);
+    select.IconPainter = &painter;
+    select.SetUIActive(false);
+}
+
+}  // namespace content
