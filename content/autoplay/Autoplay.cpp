@@ -1,5 +1,7 @@
 #include "content/autoplay/Autoplay.h"
 
+#include <optional>
+
 #include "content/autoplay/AutoplayBot.h"
 #include "content/autoplay/AutoplayLessons.h"
 #include "content/autoplay/AutoplayRoomScreen.h"
@@ -7,6 +9,8 @@
 #include "content/GameSetup.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIRect.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/DeadEnd.h"
 #include "game/cards/LevelManager.h"
 #include "game/core/GameManager.h"
 #include "game/progress/PlayerManager.h"
@@ -70,6 +74,7 @@ const char* Autoplay::NameOf(Outcome outcome) {
     switch (outcome) {
         case Outcome::Won: return "won";
         case Outcome::Failed: return "failed";
+        case Outcome::DeadEnd: return "deadend";
         case Outcome::Stuck: return "stuck";
     }
     return "?";
@@ -158,7 +163,12 @@ bool Autoplay::PlayLevel() {
     LevelResult result;
     result.LevelFile = LevelFileNow();
     result.End = PlayMoves(result.Moves);
-    if (result.End == Outcome::Stuck && !GiveUp()) {
+    if (const Cards::CardManager* cards = Cards::CardManager::Instance) {
+        result.DeckCards = cards->TotalDeckCardUsed;
+        result.Discards = cards->TotalDiscardUsed;
+        result.WildCards = cards->TotalWildCardUsed;
+    }
+    if ((result.End == Outcome::Stuck || result.End == Outcome::DeadEnd) && !GiveUp()) {
         Fail("the level could not be given up with the restart button");
         return false;
     }
@@ -180,6 +190,9 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
     const double start = _world.Time();
     double idleSince = -1.0;
     int quietFrames = 0;  // since the player may act and the last move was made
+    int idleMoves = 0;    // moves in a row after which the table lay as before
+    double changedAt = start;
+    std::optional<TableView> before;
     for (;;) {
         if (Shown(screens->GetWinScreen())) return Outcome::Won;
         if (Shown(screens->GetFailScreen())) return Outcome::Failed;
@@ -190,6 +203,11 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
             continue;
         }
         const TableView view = TableView::Read();
+        if (before && quietFrames + 1 == SettleFrames) {
+            idleMoves = view == *before ? idleMoves + 1 : 0;
+            if (idleMoves == 0) changedAt = _world.Time();
+            if (idleMoves >= MaxIdleMoves && _world.Time() - changedAt > MaxIdleSeconds) return Outcome::Stuck;
+        }
         quietFrames = view.CanInput ? quietFrames + 1 : 0;
         // Cards that have just turned over are still lifting; a press now would lose them.
         if (quietFrames < SettleFrames) {
@@ -200,11 +218,12 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
         if (!move) {
             // Cards may still be on their way (into the deck, out of play); look again a little later.
             if (idleSince < 0.0) idleSince = _world.Time();
-            if (_world.Time() - idleSince > StuckPatience) return Outcome::Stuck;
+            if (_world.Time() - idleSince > StuckPatience) return Cards::DeadEnd::IsReached() ? Outcome::DeadEnd : Outcome::Stuck;
             Frame();
             continue;
         }
         idleSince = -1.0;
+        before = view;
         Perform(_hands, view, *move);
         ++moves;
         while (_hands.IsBusy()) Frame();

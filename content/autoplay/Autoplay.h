@@ -20,20 +20,25 @@ struct LaunchOptions;
 // Plays levels in a row the way a player does, from wherever the game stands: the play button
 // on the room screen, moves on the table chosen by the bot and made with the pointer, and the
 // end screens' buttons. A level the bot can no longer move on is given up with the restart
-// button; the hints' panels are tapped away once they have been read. Each level ends with one
-// line on the output:
-//   level <file> <won|failed|stuck> moves=<n> gold=<gold after>
+// button: a dead end when the game has no move left, stuck when it still has one but the bot's
+// moves no longer change the table (a fault of the bot or of the game). The hints' panels are
+// tapped away once they have been read. Each level ends with one line on the output:
+//   level <file> <won|failed|deadend|stuck> moves=<n> gold=<gold after>
 // and each purchase on the room screen and each finished room its line (AutoplayPurchaseLog).
 // A tutorial the game starts in is followed first, as one of the runs:
 //   tutorial finished moves=<n>
 class Autoplay {
 public:
-    enum class Outcome { Won, Failed, Stuck };
+    enum class Outcome { Won, Failed, DeadEnd, Stuck };
     struct LevelResult {
         int LevelFile = 0;
         Outcome End = Outcome::Stuck;
         int Moves = 0;
         int GoldAfter = 0;
+        // The helpers spent on the level.
+        int DeckCards = 0;
+        int Discards = 0;
+        int WildCards = 0;
     };
 
     static constexpr float Dt = 1.0f / 60;
@@ -45,6 +50,10 @@ public:
     static constexpr int MaxLevelMoves = 300;
     // With no move to make, the bot looks again for this long before it gives up.
     static constexpr float StuckPatience = 2.0f;
+    // Moves in a row that leave the table as it was, for this long at least, make the level
+    // stuck: longer than anything the table does by itself (a row of cards flying into the deck).
+    static constexpr int MaxIdleMoves = 3;
+    static constexpr float MaxIdleSeconds = 3.0f;
     // Frames a room screen is given to show what it shows first (speeches, buy buttons).
     static constexpr int RoomScreenSettleFrames = 2;
     // Longest wait for a screen, a button or a scene before the run is called off.

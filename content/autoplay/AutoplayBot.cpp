@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/cards/CardList.h"
+
 namespace content {
 
 namespace {
-
-constexpr int Completed = 11;  // 2048 leaves play and frees its slot
 
 // The tuning of the bot's judgement; a card off the table is the unit.
 constexpr double TableCard = 100.0;
@@ -52,7 +52,7 @@ struct Position {
     bool CanPlace(int value, int slot) const {
         const auto& s = Hand[static_cast<size_t>(slot)];
         if (s.Locked) return false;
-        if (value == TableView::WildCard) return s.Value != 0 && s.CanTake && s.Value < Completed;
+        if (value == TableView::WildCard) return s.Value != 0 && s.CanTake && s.Value < Cards::CardList::Card2048ID;
         return s.Value == 0 || (s.Value == value && s.CanTake);
     }
     bool Merges(int value, int slot) const { return CanPlace(value, slot) && Hand[static_cast<size_t>(slot)].Value != 0; }
@@ -66,7 +66,7 @@ struct Position {
             return;
         }
         s.Value += 1;
-        if (s.Value >= Completed) s = {0, false, false, false, s.At};
+        if (s.Value >= Cards::CardList::Card2048ID) s = {0, false, false, false, s.At};
     }
     void LeaveTable(int card) {
         Gone[static_cast<size_t>(card)] = true;

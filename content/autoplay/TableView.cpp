@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/cards/Card.h"
 #include "game/cards/CardManager.h"
+#include "game/cards/CardList.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/DiscardSlot.h"
 #include "game/cards/HandSlot.h"
@@ -20,12 +21,11 @@ namespace {
 
 using Cards::Card;
 
-constexpr int LargestPlainValue = 10;  // 1024; a 2048 never rests anywhere
 constexpr int BombTypeID = 14;
 
 bool CanPickUp(const Card& card) { return !card.IsClosed && !card.GetIsInputLocked() && card.ThisCardPlace != Cards::CardPlace::Destroyed; }
 
-bool Movable(const Card& card) { return card.TypeID >= 1 && card.TypeID <= LargestPlainValue && CanPickUp(card); }
+bool Movable(const Card& card) { return card.TypeID >= 1 && card.TypeID <= Cards::CardList::LargestRestingID && CanPickUp(card); }
 
 std::vector<const Card*> LiveCovers(const Card& card) {
     std::vector<const Card*> covers;

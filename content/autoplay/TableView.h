@@ -16,6 +16,7 @@ struct TableView {
         glm::vec3 At{0.0f};
         int Uncovers = 0;       // closed cards this one alone still covers
         int BombMovesLeft = 0;  // the smallest count of a bomb it covers; 0 when it covers none
+        bool operator==(const TableCard&) const = default;
     };
     struct HandSlot {
         int Value = 0;          // 0: empty
@@ -23,6 +24,7 @@ struct TableView {
         bool CanTake = false;   // its card may be merged onto
         bool CanGive = false;   // its card may be picked up
         glm::vec3 At{0.0f};
+        bool operator==(const HandSlot&) const = default;
     };
 
     bool CanInput = false;
@@ -43,6 +45,9 @@ struct TableView {
 
     // The level as it stands; an empty view (CanInput false) when no level is running.
     static TableView Read();
+
+    // The same table: a move between the two changed nothing.
+    bool operator==(const TableView&) const = default;
 };
 
 }  // namespace content

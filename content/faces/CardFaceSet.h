@@ -9,6 +9,7 @@
 #include "content/faces/CardFace.h"
 #include "content/faces/FaceStyle.h"
 #include "engine/render/Texture.h"
+#include "game/cards/CardList.h"
 
 namespace content {
 
@@ -25,7 +26,7 @@ class FacePainter;
 class CardFaceSet {
 public:
     static constexpr int TypeCount = 17;
-    static constexpr int HighestNumberedType = 11;
+    static constexpr int HighestNumberedType = Cards::CardList::Card2048ID;
     static constexpr float DefaultPixelsPerWorldUnit = 100.0f;
 
     explicit CardFaceSet(FaceStyle style, float pixelsPerWorldUnit = DefaultPixelsPerWorldUnit);

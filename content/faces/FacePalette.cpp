@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "game/cards/CardList.h"
+
 namespace content {
 
 using engine::Color32;
@@ -11,7 +13,7 @@ using engine::Color32;
 namespace {
 
 // Light and dark colours alternate up the values; hues from the Okabe-Ito and Tol palettes.
-constexpr std::array<Color32, 11> ValueColours{{
+constexpr std::array<Color32, Cards::CardList::Card2048ID> ValueColours{{
     {0x56, 0xB4, 0xE9, 255},  // 2     sky blue
     {0xD5, 0x5E, 0x00, 255},  // 4     vermillion
     {0xF0, 0xE4, 0x42, 255},  // 8     yellow

@@ -8,6 +8,7 @@
 #include "content/faces/FaceLayout.h"
 #include "content/faces/FacePalette.h"
 #include "content/faces/ValueMotif.h"
+#include "game/cards/CardList.h"
 
 namespace content {
 
@@ -72,12 +73,12 @@ Image FlatFacePainter::Numbered(int typeID) const {
     Image image = Blank();
     Raster raster(image, _scale);
     const std::string text = std::to_string(1 << typeID);
-    if (typeID == 11) {
+    if (typeID == Cards::CardList::Card2048ID) {
         // The 2048: a gold tile bursting with rays.
         const Color32 gold{0xFF, 0xC2, 0x1A, 255}, deep{0xB2, 0x70, 0x00, 255};
         Tile(raster, gold);
         raster.Fill(TopFace(), Paint::Radial(Middle, 260, {0xFF, 0xE6, 0x80, 255}, {0xF5, 0xA6, 0x00, 255}));
-        raster.Fill(ValueMotif::Pattern(11, {0, 0, W, H}, 60), Paint::Solid(White, 0.3f));
+        raster.Fill(ValueMotif::Pattern(Cards::CardList::Card2048ID, {0, 0, W, H}, 60), Paint::Solid(White, 0.3f));
         for (glm::vec3 s : {glm::vec3{58, 330, 36}, {246, 98, 30}, {238, 300, 22}, {70, 104, 18}})
             raster.Fill(ValueMotif::Sparkle({s.x, s.y}, s.z), Paint::Solid(White));
         Finish(raster);

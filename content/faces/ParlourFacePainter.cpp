@@ -8,6 +8,7 @@
 #include "content/faces/FaceLayout.h"
 #include "content/faces/FacePalette.h"
 #include "content/faces/ValueMotif.h"
+#include "game/cards/CardList.h"
 
 namespace content {
 
@@ -135,12 +136,12 @@ Image ParlourFacePainter::Numbered(int typeID) const {
     Image image = Blank();
     Raster raster(image, _scale);
     const std::string text = std::to_string(1 << typeID);
-    if (typeID == 11) {
+    if (typeID == Cards::CardList::Card2048ID) {
         // The 2048: gold leaf, rays and sparkles.
         const Color32 gold{0xF2, 0xC9, 0x4C, 255}, deepGold{0x8C, 0x62, 0x12, 255};
         Card(raster, gold, deepGold);
         raster.Fill(PanelShape(), Paint::Radial(Middle, 230, {0xFF, 0xEE, 0xA8, 255}, {0xC8, 0x8E, 0x1E, 255}));
-        PanelPattern(raster, ValueMotif::Pattern(11, {PanelMin, PanelMin + PanelSize}, 40), Paint::Solid(Cream, 0.3f));
+        PanelPattern(raster, ValueMotif::Pattern(Cards::CardList::Card2048ID, {PanelMin, PanelMin + PanelSize}, 40), Paint::Solid(Cream, 0.3f));
         Medallion(raster, deepGold);
         raster.Fill(EllipseBand(Middle, MedallionRadii + glm::vec2(5), 3), Paint::Solid({0xFF, 0xE9, 0x9A, 255}));
         Sparkles(raster, Cream, {{60, 120, 30}, {242, 104, 22}, {232, 318, 32}, {70, 300, 20}, {150, 68, 18},
@@ -149,7 +150,7 @@ Image ParlourFacePainter::Numbered(int typeID) const {
                 Paint::Linear(Middle - glm::vec2(0, 30), {0x8A, 0x5A, 0x0A, 255}, Middle + glm::vec2(0, 30),
                               {0x4A, 0x2C, 0x02, 255}),
                 {255, 240, 180, 255});
-        CornerPips(raster, 11, deepGold, gold);
+        CornerPips(raster, Cards::CardList::Card2048ID, deepGold, gold);
         return image;
     }
     const Color32 colour = FacePalette::Value(typeID);

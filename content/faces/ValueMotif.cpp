@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/cards/CardList.h"
+
 namespace content {
 
 namespace {
@@ -97,7 +99,7 @@ Path ValueMotif::Pip(int typeID, glm::vec2 c, float s) {
         case 8: return Plus(c, 0.92f * s, 0.32f * s);
         case 9: return Moon(c, s);
         case 10: return Clover(c, s);
-        case 11: return Crown(c, s);
+        case Cards::CardList::Card2048ID: return Crown(c, s);
         default: return Path::Circle(c, 0.42f * s);
     }
 }
@@ -163,7 +165,7 @@ Path ValueMotif::Pattern(int typeID, glm::vec4 area, float k) {
             Grid(area, k, 0.87f * k, true,
                  [&](glm::vec2 p) { pattern.Add(Path::Ring(p, 0.32f * k, 0.2f * k)); });
             break;
-        case 11: {  // rays from the middle
+        case Cards::CardList::Card2048ID: {  // rays from the middle
             const glm::vec2 mid{0.5f * (area.x + area.z), 0.5f * (area.y + area.w)};
             const float reach = glm::length(glm::vec2(area.z - area.x, area.w - area.y));
             constexpr int Rays = 16;

@@ -178,7 +178,7 @@ void BuildSidePlaces(World& world) {
 
 void BuildTopBar(World& world) {
     SceneObject& canvas = UiFactory::Canvas(world, InGameScene::CanvasName);
-    auto& back = UiFactory::Button(canvas, "BackBut", Placement::At({0.0f, 1.0f}, {100.0f, -90.0f}, {110.0f, 110.0f}), "\u2190",
+    auto& back = UiFactory::Button(canvas, InGameScene::BackButtonName, Placement::At({0.0f, 1.0f}, {100.0f, -90.0f}, {110.0f, 110.0f}), "\u2190",
                                    SceneBackdrop::Plum());
     back.GetObject().AddComponent<UI::InGame::Buttons::WinContinueBut>();
     auto& level = UiFactory::Label(canvas, "CurrentLevelTmp", Placement::At({0.5f, 1.0f}, {0.0f, -90.0f}, {600.0f, 100.0f}), "",

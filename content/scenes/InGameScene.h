@@ -19,6 +19,7 @@ struct InGameScene {
     static constexpr const char* DeckOpenCardPlaceName = "DeckOpenCardPlace";
     static constexpr const char* WildCardSlotName = "WildCardSlot";
     static constexpr const char* CanvasName = "InGameCanvas";
+    static constexpr const char* BackButtonName = "BackBut";
     static constexpr int HandSlotCount = 4;
 
     // The table camera over the felt.

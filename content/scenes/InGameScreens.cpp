@@ -1,6 +1,7 @@
 #include "content/scenes/InGameScreens.h"
 
 #include "content/scenes/InGameEndScreens.h"
+#include "content/scenes/InGameScene.h"
 #include "content/scenes/InGameScreenArt.h"
 #include "content/scenes/InGameStreakDisplays.h"
 #include "content/scenes/SceneBackdrop.h"
@@ -55,6 +56,7 @@ void BuildGoldAndRestart(engine::World& world, engine::SceneObject& canvas, UI::
                                       SceneBackdrop::Plum());
     restart.GetObject().AddComponent<UI::InGame::Buttons::RestartButton>();
     manager.RestartButton = &restart.GetObject();
+    manager.BackButton = world.FindObject(InGameScene::BackButtonName);
 }
 
 }  // namespace

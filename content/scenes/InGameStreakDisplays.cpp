@@ -47,16 +47,19 @@ void BuildStreakSlider(engine::SceneObject& canvas, UI::InGame::InGameUIManager&
     engine::SceneObject& bar = UiFactory::Panel(canvas, "StreakSlider", Placement::At({0.5f, 0.5f}, {0, 0}, {236, 40}));
     auto& slider = bar.AddComponent<UI::InGame::SteakSlider>();
     slider.WildCardInUI = InGameStreakDisplays::WildCardInUI;
-    auto& back = UiFactory::Image(bar, "Back", Placement::Fill(), SceneBackdrop::Plum().WithAlpha(0.9f), UiFactory::RoundedSprite());
+    // The bar's colours are in its pictures: its tint is white, opaque when shown and clear when hidden.
+    auto& back = UiFactory::Image(bar, "Back", Placement::Fill(), engine::Color::White(),
+                                  UiFactory::RoundedSprite(SceneBackdrop::Plum().WithAlpha(0.9f)));
     back.Type = engine::UIImage::Kind::Sliced;
     back.RaycastTarget = false;
     for (int i = 0; i < UI::InGame::SteakSlider::MaxStreakAmount; ++i) {
         const Placement place = Placement::At({0.0f, 0.5f}, {30.0f + 44.0f * static_cast<float>(i), 0}, {38, 24});
-        auto& track = UiFactory::Image(bar, "Track" + std::to_string(i + 1), place, engine::Color::Black().WithAlpha(0.45f),
-                                       UiFactory::RoundedSprite());
+        auto& track = UiFactory::Image(bar, "Track" + std::to_string(i + 1), place, engine::Color::White(),
+                                       UiFactory::RoundedSprite(engine::Color::Black().WithAlpha(0.45f)));
         track.Type = engine::UIImage::Kind::Sliced;
         track.RaycastTarget = false;
-        auto& fill = UiFactory::Image(bar, "Fill" + std::to_string(i + 1), place, SceneBackdrop::Gold(), UiFactory::RoundedSprite());
+        auto& fill = UiFactory::Image(bar, "Fill" + std::to_string(i + 1), place, engine::Color::White(),
+                                      UiFactory::RoundedSprite(SceneBackdrop::Gold()));
         fill.Type = engine::UIImage::Kind::Sliced;
         fill.RaycastTarget = false;
         fill.SetEnabled(false);

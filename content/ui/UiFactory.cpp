@@ -1,5 +1,9 @@
 #include "content/ui/UiFactory.h"
 
+#include <cstdint>
+#include <map>
+#include <string>
+
 #include "engine/core/World.h"
 #include "engine/render/Raster.h"
 #include "engine/ui/Canvas.h"
@@ -67,17 +71,24 @@ engine::UIButton& UiFactory::Button(engine::SceneObject& parent, const std::stri
     return object.AddComponent<engine::UIButton>();
 }
 
-engine::Sprite UiFactory::RoundedSprite() {
-    static engine::TexturePtr texture = std::make_shared<engine::Texture>(
-        128, 128,
-        [] {
-            engine::Image image(128, 128);
-            engine::Raster raster(image);
-            raster.Fill(engine::Raster::Path::RoundedRect({2, 2}, {124, 124}, 40),
-                        engine::Raster::Paint::Solid({255, 255, 255, 255}));
-            return image;
-        },
-        "RoundedPanel");
+engine::Sprite UiFactory::RoundedSprite() { return RoundedSprite(engine::Color::White()); }
+
+engine::Sprite UiFactory::RoundedSprite(const engine::Color& colour) {
+    const engine::Color32 paint = colour.ToColor32();
+    const uint32_t key = static_cast<uint32_t>(paint.R) << 24 | static_cast<uint32_t>(paint.G) << 16 |
+                         static_cast<uint32_t>(paint.B) << 8 | paint.A;
+    static std::map<uint32_t, engine::TexturePtr> made;
+    engine::TexturePtr& texture = made[key];
+    if (!texture)
+        texture = std::make_shared<engine::Texture>(
+            128, 128,
+            [paint] {
+                engine::Image image(128, 128);
+                engine::Raster raster(image);
+                raster.Fill(engine::Raster::Path::RoundedRect({2, 2}, {124, 124}, 40), engine::Raster::Paint::Solid(paint));
+                return image;
+            },
+            "RoundedPanel" + std::to_string(key));
     engine::Sprite sprite;
     sprite.Source = texture;
     sprite.Border = {44, 44, 44, 44};  // the rounded corners, kept their size when sliced

@@ -52,6 +52,8 @@ public:
     // A rounded rectangle picture of any colour (tint it through the image's colour); show it
     // sliced so its corners stay round.
     static engine::Sprite RoundedSprite();
+    // The same rounded picture painted in a colour of its own, for images whose tint is kept white.
+    static engine::Sprite RoundedSprite(const engine::Color& colour);
 };
 
 }  // namespace content

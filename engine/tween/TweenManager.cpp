@@ -102,4 +102,16 @@ void TweenManager::KillTweensOf(const Trackable& target) {
     }
 }
 
+void TweenManager::CompleteTweensOf(const Trackable& target) {
+    auto found = _byTarget.find(&target);
+    if (found == _byTarget.end()) return;
+    // As with killing: a tween inside a sequence completes with its outermost sequence.
+    std::vector<Tween*> roots;
+    for (Tween* tween : found->second) {
+        auto* root = const_cast<Tween*>(&tween->Root());
+        if (root->_manager == this && std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+    }
+    for (Tween* root : roots) root->Complete();
+}
+
 }  // namespace engine

@@ -42,6 +42,9 @@ public:
     void CompleteAll();
     // Kills every tween and every sequence that animates the target.
     void KillTweensOf(const Trackable& target);
+    // Completes every tween and every sequence that animates the target: each jumps to its end
+    // and fires its completion.
+    void CompleteTweensOf(const Trackable& target);
 
 private:
     friend class Sequence;

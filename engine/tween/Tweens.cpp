@@ -69,4 +69,6 @@ void Tweens::CompleteAll() { Manager().CompleteAll(); }
 
 void Tweens::KillTweensOf(const Trackable& target) { Manager().KillTweensOf(target); }
 
+void Tweens::CompleteTweensOf(const Trackable& target) { Manager().CompleteTweensOf(target); }
+
 }  // namespace engine

@@ -51,6 +51,7 @@ public:
     // Complete every running tween, then kill all.
     static void CompleteAll();
     static void KillTweensOf(const Trackable& target);
+    static void CompleteTweensOf(const Trackable& target);
 };
 
 }  // namespace engine

@@ -30,10 +30,6 @@ namespace Cards {
 using namespace CardComponents::Interfaces;
 using Events::CardEvents;
 
-namespace {
-constexpr int CompletedTypeID = 11;  // 2048
-}
-
 void Card::OnCreate() {
     InstanceID = GetObject().GetInstanceId();
     MyTransform = &GetTransform();
@@ -146,7 +142,7 @@ void Card::SetCardType(int typeID) {
     CardEditorType = static_cast<Cards::CardEditorType>(entry.TypeID);
     _cardTexture = _myCardFace ? _myCardFace->FaceFor(TypeID, entry.CardTexture) : entry.CardTexture;
     if (MyMeshRenderer) MyMeshRenderer->GetMaterial().MainTexture = _cardTexture;
-    if (TypeID != CompletedTypeID) return;
+    if (TypeID != CardList::Card2048ID) return;
     CardEvents::OnPreCardComplete.Invoke(this);
     if (HandSlot* slot = MyHandSlot.Get(); slot && ThisCardPlace == CardPlace::InHand) slot->Empty();
     if (_myCardComplete) _myCardComplete->CompleteThisCard();
@@ -310,7 +306,11 @@ void Card::DeliverCardsFromDeck() {
 }
 
 void Card::DoMergePop() {
-    const glm::vec3 scale = MyTransform->LossyScale();
+    // A pop on top of a running one would start from its enlarged size and end there for good.
+    if (_mergePopSeqInstance.IsActive()) _mergePopSeqInstance.Kill();
+    else _restingScale = MyTransform->LocalScale();
+    const glm::vec3 scale = _restingScale;
+    MyTransform->SetLocalScale(scale);
     engine::Sequence& pop = engine::Tweens::NewSequence();
     pop.Append(engine::Tweens::Scale(*MyTransform, scale * 1.1f, MergePopAnimHalfLife));
     pop.Append(engine::Tweens::Scale(*MyTransform, scale, MergePopAnimHalfLife));

@@ -181,6 +181,7 @@ private:
     engine::TexturePtr _cardTexture;
     bool _isGlowing = false;
     engine::TweenHandle _mergePopSeqInstance;
+    glm::vec3 _restingScale{1.0f};  // the size a merge pop starts from and returns to
     bool _isInputLocked = false;
     CardComponents::Interfaces::ICardComplete* _myCardComplete = nullptr;
     CardComponents::Interfaces::ICardDropper* _myCardDropper = nullptr;

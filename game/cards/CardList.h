@@ -10,6 +10,8 @@ namespace Cards {
 // exist, one per A/B group; the active one is picked once per run.
 class CardList : public Core::PersistentSingleton<CardList> {
 public:
+    static constexpr int Card2048ID = 11;              // the 2048, which completes and leaves play at once
+    static constexpr int LargestRestingID = Card2048ID - 1;  // the 1024, the largest value a card lies with
     static constexpr int WildCardID = 13;
     static constexpr int CatalogueSize = 17;  // types 0 to 16
 

@@ -8,17 +8,18 @@
 #include "engine/render/QuadRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/cards/Card.h"
+#include "game/cards/CardList.h"
 #include "game/cards/HandSlotManager.h"
 #include "game/cards/components/interfaces/ICardCreator.h"
 #include "game/common/CorvaneExtensionMethods.h"
 #include "game/core/AnalyticsManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
 #include "game/core/events/CardEvents.h"
 #include "game/core/events/CardManagerEvents.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/core/events/DeckManagerEvents.h"
 #include "game/core/events/LevelEndingAnimManagerEvents.h"
+#include "game/tutorials/TutorialPresence.h"
 #include "services/AdManager.h"
 
 namespace Cards {
@@ -33,8 +34,6 @@ using Events::DeckManagerEvents;
 namespace {
 
 constexpr int CoinConvertingGroup = 1;
-// Copied hand values must be plain numbered cards that cannot complete on their own.
-constexpr int HighestCopiedTypeID = 10;
 
 }  // namespace
 
@@ -124,6 +123,8 @@ void DeckManager::EmptyDeck() {
     _openedCardsInDeck.clear();
     _currentOpenCard.Reset();
     // Nothing is flying into the row any more.
+    for (engine::TweenHandle& flight : _arrangeFlights) flight.Kill();
+    _arrangeFlights.clear();
     _cardsBeingArranged.clear();
     _isDeckBeingArranged = false;
 }
@@ -196,7 +197,8 @@ engine::Routine DeckManager::BuildAndArrangeDeck(std::vector<Ref<Card>> cards) {
         co_await engine::Seconds{WaitBetweenCards};
     }
     while (lastFlight.IsActive()) co_await engine::NextFrame{};
-    _isDeckBeingArranged = false;
+    // A wild card may have joined meanwhile; its arrangement ends the flights on its own.
+    if (_cardsBeingArranged.empty()) _isDeckBeingArranged = false;
     // A deal shorter than the build-up has already ended: the first card turns up now.
     if (_isCardDeliveringFinished && _openedCardsInDeck.empty()) OpenTopCard();
 }
@@ -264,17 +266,13 @@ bool DeckManager::CanTap() const {
     return input && input->CanInput();
 }
 
-bool DeckManager::IsInTutorialScene() const {
-    return GetObject().GetScene().Name() == Core::GameManager::InTutorialSceneName;
-}
-
 void DeckManager::OnPointerDown() {
     if (!CanTap()) return;
     if (!_closedCardsInDeck.empty()) {
         OpenTopCard();
         return;
     }
-    if (!Services::AdManager::Instance().IsRewardedAdAvailable() || IsInTutorialScene()) return;
+    if (!Services::AdManager::Instance().IsRewardedAdAvailable() || Tutorials::IsTutorialRunning()) return;
     CoreEvents::OnInGameRewardedADStarted.Invoke();
     Ref<DeckManager> self(this);
     Services::AdManager::Instance().ShowRewardedAd(RewardedAdSource, [self](bool isRewarded) {
@@ -297,7 +295,7 @@ void DeckManager::AddRewardedCardsToDeck() {
             if (inHand) handTypes.push_back(inHand->TypeID);
     // The first two hand values come back at positions 0 and 2, so the player can merge them.
     auto copied = [&handTypes](size_t handIndex) {
-        return handIndex < handTypes.size() && handTypes[handIndex] >= 1 && handTypes[handIndex] <= HighestCopiedTypeID
+        return handIndex < handTypes.size() && handTypes[handIndex] >= 1 && handTypes[handIndex] <= CardList::LargestRestingID
                    ? handTypes[handIndex]
                    : 0;
     };
@@ -325,11 +323,15 @@ glm::vec3 DeckManager::RowPoint(const Card& card, int rowIndex) const {
     const int n = static_cast<int>(_cardsInDeck.size());
     // The cards overlap more as the deck grows, so the row always fills DeckWidth.
     const float spacing = n > 1 ? (DeckWidth - 2.0f * h) / static_cast<float>(n - 1) : 0.0f;
-    return {h + spacing * static_cast<float>(rowIndex), _deckOpenCardLocalPos.y, card.MyTransform->LocalPosition().z};
+    return {h + spacing * static_cast<float>(rowIndex), _deckOpenCardLocalPos.y, RowDepth};
 }
 
 void DeckManager::ArrangeCardsToDeck(const std::vector<Ref<Card>>& cards) {
     _isDeckBeingArranged = true;
+    // The row is laid out afresh: what was still flying to its old place flies to its new one.
+    for (engine::TweenHandle& flight : _arrangeFlights) flight.Kill();
+    _arrangeFlights.clear();
+    const int arrangement = ++_arrangement;
     _cardsBeingArranged.clear();
     for (size_t i = 0; i < cards.size(); ++i) {
         Card* card = cards[i].Get();
@@ -338,9 +340,9 @@ void DeckManager::ArrangeCardsToDeck(const std::vector<Ref<Card>>& cards) {
         const glm::vec3 rowPoint = RowPoint(*card, static_cast<int>(i));
         Ref<Card> ref(card);
         Ref<DeckManager> self(this);
-        engine::Tweens::LocalMove(*card->MyTransform, rowPoint, ArrangeDuration).OnComplete([self, ref] {
-            if (self && ref) self->OnCardArrangeComplete(ref.Get());
-        });
+        _arrangeFlights.emplace_back(engine::Tweens::LocalMove(*card->MyTransform, rowPoint, ArrangeDuration).OnComplete([self, ref, arrangement] {
+            if (self && ref) self->OnCardArrangeComplete(ref.Get(), arrangement);
+        }));
         card->SetInitPos(_myTransform->TransformPoint(rowPoint));
         if (card->ThisCardPlace == CardPlace::InTable) {
             // A wild card from the table lies straight in the row.
@@ -354,9 +356,11 @@ void DeckManager::ArrangeCardsToDeck(const std::vector<Ref<Card>>& cards) {
     if (_cardsBeingArranged.empty()) _isDeckBeingArranged = false;
 }
 
-void DeckManager::OnCardArrangeComplete(Card* card) {
-    // A wild card from the table leaves it only now, freeing the cards it covered.
+void DeckManager::OnCardArrangeComplete(Card* card, int arrangement) {
+    // A wild card from the table leaves it only now, freeing the cards it covered. One of them may
+    // be another wild card, whose arrangement then takes over the row and this card's flight.
     if (card->ThisCardPlace != CardPlace::InDeck) card->ChangeCardPlaceTo(CardPlace::InDeck);
+    if (arrangement != _arrangement) return;
     Remove(_cardsBeingArranged, card);
     if (!_cardsBeingArranged.empty()) return;
     _isDeckBeingArranged = false;
@@ -390,7 +394,7 @@ void DeckManager::OnRewardedVideoAvailable(bool available) {
 }
 
 void DeckManager::ShowRewardedButton() {
-    if (IsInTutorialScene() || _isDisabled) return;
+    if (Tutorials::IsTutorialRunning() || _isDisabled) return;
     _isRewardedButtonActive = true;
     if (engine::SceneObject* offer = AddRewardedCardsSprite.Get()) offer->SetActive(true);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 class SceneObject;
@@ -31,6 +32,9 @@ public:
     // Where a wild card from the table joins the row: the fourth card from the bottom.
     static constexpr int WildCardRowIndex = 3;
     static constexpr int BottomLayerZ = -5;  // the first card of the row and of the open pile
+    // The closed row lies at this depth in the deck's own space, behind the deck's collider, so a
+    // tap anywhere on the row reaches the deck; a card joining the row takes it.
+    static constexpr float RowDepth = 0.0f;
     static constexpr float ArrangeDuration = 1.0f;
     static constexpr float WaitBetweenCards = 0.05f;
     // The open-card spot's marker lies this much further from the viewer than the spot itself.
@@ -95,7 +99,7 @@ private:
     void OnRewardedAdResult(bool isRewarded);
     void AddRewardedCardsToDeck();
     void ArrangeCardsToDeck(const std::vector<engine::Ref<Card>>& cards);
-    void OnCardArrangeComplete(Card* card);
+    void OnCardArrangeComplete(Card* card, int arrangement);
     void AddCardAtIndex(Card* card, int toIndex);
     void ShowRewardedButton();
     void HideRewardedButton();
@@ -105,13 +109,12 @@ private:
     Card* MakeDeckCard();
     // Half the width of a deck card: the row's first card lies that far along the deck's x.
     static float GetFirstPosX(const Card& card);
-    // Where the card with this row index rests, in the deck's own space, its depth kept.
+    // Where the card with this row index rests, in the deck's own space.
     glm::vec3 RowPoint(const Card& card, int rowIndex) const;
     static Card* TopCardOf(const std::vector<engine::Ref<Card>>& cards);
     static void DropDestroyed(std::vector<engine::Ref<Card>>& cards);
     static void Remove(std::vector<engine::Ref<Card>>& cards, const Card* card);
     bool CanTap() const;
-    bool IsInTutorialScene() const;
 
     int _deckSize = 0;
     bool _isDisabled = false;
@@ -126,6 +129,9 @@ private:
     bool _isCardDeliveringFinished = false;
     bool _isDeckBeingArranged = false;
     std::vector<engine::Ref<Card>> _cardsBeingArranged;
+    // The flights of the latest arrangement; a new one replaces them and counts on from here.
+    std::vector<engine::TweenHandle> _arrangeFlights;
+    int _arrangement = 0;
     bool _isRewardedButtonActive = false;
     engine::Transform* _myTransform = nullptr;
     engine::RoutineHandle _buildRoutine;

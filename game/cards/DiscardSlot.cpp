@@ -7,7 +7,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/cards/Card.h"
 #include "game/cards/components/bomb/BombCounterLabel.h"
-#include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/events/CardEvents.h"
@@ -15,6 +14,7 @@
 #include "game/core/events/DiscardEvents.h"
 #include "game/progress/PlayerManager.h"
 #include "services/AdManager.h"
+#include "game/tutorials/TutorialPresence.h"
 
 namespace Cards {
 
@@ -22,8 +22,6 @@ using Core::Events::CoreEvents;
 
 namespace {
 int Stock() { return Core::PlayerManager::Instance ? Core::PlayerManager::Instance->GetDiscards() : 0; }
-
-bool InTutorial() { return engine::World::Current().ActiveSceneName() == Core::GameManager::InTutorialSceneName; }
 
 engine::QuadRenderer* CounterQuad(CardComponents::BombCards::BombCounterLabel* label) {
     return label ? label->GetComponent<engine::QuadRenderer>() : nullptr;
@@ -91,7 +89,7 @@ void DiscardSlot::OnRewardedVideoAvailable(bool available) {
 }
 
 void DiscardSlot::EnableRewardedClick() {
-    if (InTutorial()) return;
+    if (Tutorials::IsTutorialRunning()) return;
     _isRewardedClickEnabled = true;
     if (engine::SpriteRenderer* background = CounterBGSpriteRenderer.Get()) background->Sprite = CounterRewardedBGSprite;
     SetCounterColor(engine::Color::Clear());
@@ -112,7 +110,7 @@ void DiscardSlot::OnPointerDown() {
     const Core::InputManager* gate = Core::InputManager::Instance;
     if (gate && !gate->CanInput()) return;
     Services::AdManager& ads = Services::AdManager::Instance();
-    if (!ads.IsRewardedAdAvailable() || Stock() > 0 || InTutorial()) return;
+    if (!ads.IsRewardedAdAvailable() || Stock() > 0 || Tutorials::IsTutorialRunning()) return;
     CoreEvents::OnInGameRewardedADStarted.Invoke();
     engine::Ref<DiscardSlot> self(this);
     ads.ShowRewardedAd(RewardedAdSource, [self](bool rewarded) { OnAddDiscardRewardedResult(self, rewarded); });

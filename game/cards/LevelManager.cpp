@@ -102,16 +102,34 @@ void LevelManager::CreateCard(const CardData& record) {
     else card->CardCreator->CreateRandomCard();
 }
 
-void LevelManager::OnNoCardLeftInTable() { CoreEvents::StartLevelSuccessAnims.Invoke(); }
+void LevelManager::OnNoCardLeftInTable() {
+    if (_end != End::None) return;
+    _end = End::Winning;
+    CoreEvents::StartLevelSuccessAnims.Invoke();
+}
 
 void LevelManager::OnCardDeliveringFinished() {
     // No card will ever leave this table, so nothing else would end the level.
     if (_isEmptyLevel) OnNoCardLeftInTable();
 }
 
-void LevelManager::OnClickRestartYes() { CoreEvents::OnLevelFail.Invoke(); }
+void LevelManager::OnClickRestartYes() { EndWithFail(); }
+
+void LevelManager::EndWithFail() {
+    if (_end != End::None) return;
+    _end = End::Failed;
+    CoreEvents::OnLevelFail.Invoke();
+}
+
+void LevelManager::FailLevel() {
+    if (LevelManager* driver = engine::World::Current().FindObjectOfType<LevelManager>()) driver->EndWithFail();
+    else CoreEvents::OnLevelFail.Invoke();
+}
 
 void LevelManager::OnAllEndingAnimsFinished() {
+    // Only the ending this level started pays, and only once.
+    if (_end != End::Winning) return;
+    _end = End::Won;
     if (Core::PlayerManager* player = Core::PlayerManager::Instance) player->AddGold(GoldPerLevel);
     CoreEvents::OnLevelSuccess.Invoke();
 }

@@ -12,8 +12,9 @@ namespace Cards {
 // The level scene's driver: before the first frame it reads the level file, makes every card of
 // it from the template of its kind, tells the card manager the deck's size and starts the level
 // and its music. It also ends the level: an empty table starts the success animations, their
-// end pays the level's gold, and a confirmed restart fails the level. A level file without a
-// single card is won as soon as its deal is over.
+// end pays the level's gold, and a confirmed restart or a bomb fails the level, whichever comes
+// first: later ends are not raised. A level file without a single card is won as soon as its
+// deal is over.
 class LevelManager : public engine::Component {
 public:
     static constexpr int GoldPerLevel = 400;
@@ -36,6 +37,10 @@ public:
     // the level file is missing or is no level.
     bool LoadLevel();
 
+    // A bomb that reaches 0 fails the level: through the scene's driver, which ends a level once,
+    // or at once when no level is being driven.
+    static void FailLevel();
+
     void OnNoCardLeftInTable();
     void OnCardDeliveringFinished();
     void OnClickRestartYes();
@@ -53,7 +58,12 @@ private:
     const std::string* SpecialPrefabFor(const LevelEditors::SavingSystem::CardData& record) const;
     void CreateCard(const LevelEditors::SavingSystem::CardData& record);
 
+    // A level ends once: the first of a win and a fail is the end everyone hears of.
+    enum class End { None, Winning, Won, Failed };
+    void EndWithFail();
+
     bool _isEmptyLevel = false;
+    End _end = End::None;
 };
 
 }  // namespace Cards

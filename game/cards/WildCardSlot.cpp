@@ -11,13 +11,13 @@
 #include "game/cards/CardList.h"
 #include "game/cards/components/CardGlow.h"
 #include "game/cards/components/bomb/BombCounterLabel.h"
-#include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
 #include "game/core/events/CardEvents.h"
 #include "game/core/events/ComboManagerEvents.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/progress/PlayerManager.h"
 #include "services/AdManager.h"
+#include "game/tutorials/TutorialPresence.h"
 
 namespace Cards {
 
@@ -27,8 +27,6 @@ using engine::Ref;
 namespace {
 
 int Stock() { return Core::PlayerManager::Instance ? Core::PlayerManager::Instance->GetWildCards() : 0; }
-
-bool InTutorial() { return engine::World::Current().ActiveSceneName() == Core::GameManager::InTutorialSceneName; }
 
 bool OfferIsDue() { return Stock() <= 0 && Services::AdManager::Instance().IsRewardedAdAvailable(); }
 
@@ -165,7 +163,7 @@ void WildCardSlot::OnRewardedVideoAvailable(bool available) {
 }
 
 void WildCardSlot::EnableRewardedClick() {
-    if (InTutorial() || _isDisabled) return;
+    if (Tutorials::IsTutorialRunning() || _isDisabled) return;
     if (engine::SpriteRenderer* background = CounterBGSpriteRenderer.Get()) background->Sprite = CounterRewardedBGSprite;
     if (engine::BoxCollider* collider = _myBoxCollider.Get()) collider->SetEnabled(true);
     SetCounterColor(engine::Color::Clear());
@@ -189,7 +187,7 @@ void WildCardSlot::OnPointerDown() {
     const Core::InputManager* gate = Core::InputManager::Instance;
     if (gate && !gate->CanInput()) return;
     Services::AdManager& ads = Services::AdManager::Instance();
-    if (!ads.IsRewardedAdAvailable() || InTutorial()) return;
+    if (!ads.IsRewardedAdAvailable() || Tutorials::IsTutorialRunning()) return;
     CoreEvents::OnInGameRewardedADStarted.Invoke();
     ads.ShowRewardedAd(RewardedAdSource, &WildCardSlot::OnAddWildCardRewardedResult);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/Raster.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -45,13 +46,6 @@ glm::vec2 AlphaCentroid(const Image& image) {
     return sum > 0 ? glm::vec2(sx / sum, sy / sum) : glm::vec2(-1);
 }
 
-// A case's name as a test name: letters and digits, the rest underscores.
-std::string CaseName(std::string name) {
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-}
-
 struct AreaCase {
     const char* Name;
     Path Shape;
@@ -85,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"quarter past the top right corner", Path::Circle({200, 0}, 30), 0.25f * Pi * 900},
         AreaCase{"wholly outside", Path::Circle({-500, 900}, 30), 0.0f},
         AreaCase{"frame", Path::RoundedFrame({10, 10}, {100, 100}, 0, 10), 100 * 100 - 80 * 80}),
-    [](const auto& info) { return CaseName(info.param.Name); });
+    ByCaseName());
 
 TEST(Raster, OverlappingShapesOfOnePathFillTheirUnionOnce) {
     Path two = Path::Circle({80, 100}, 40);
@@ -145,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OverCase{"half over nothing keeps its colour", {0, 0, 0, 0}, {255, 0, 0, 128}, 1, {255, 0, 0, 128}},
                       OverCase{"opacity scales alpha", {0, 0, 0, 0}, {0, 255, 0, 255}, 0.25f, {0, 255, 0, 64}},
                       OverCase{"half over half", {0, 0, 255, 128}, {255, 0, 0, 128}, 1, {170, 0, 85, 192}},
-                      OverCase{"clear source changes nothing", {10, 20, 30, 40}, {255, 255, 255, 0}, 1, {10, 20, 30, 40}}));
+                      OverCase{"clear source changes nothing", {10, 20, 30, 40}, {255, 255, 255, 0}, 1, {10, 20, 30, 40}}),
+    ByCaseName());
 
 TEST(Raster, LinearGradientRunsFromStartToEndColour) {
     Image image(101, 4);
@@ -248,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         StrokeCase{"miter corners", Square, true, Pen(10, Join::Miter, Cap::Butt), 110 * 110 - 90 * 90},
         StrokeCase{"bevelled corners", Square, true, Pen(10, Join::Bevel, Cap::Butt), 4000 - 4 * 12.5f},
         StrokeCase{"round corners", Square, true, Pen(10, Join::Round, Cap::Butt), 4000 - 4 * (25 - Pi * 25 / 4)}),
-    [](const auto& info) { return CaseName(info.param.Name); });
+    ByCaseName());
 
 TEST(Raster, BrokenLinesAreLoggedAndDrawnSafely) {
     std::vector<std::string> lines;

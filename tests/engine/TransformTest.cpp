@@ -14,6 +14,7 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float eps = 1e-3f) {
 }
 
 struct EulerCase {
+    const char* Name;
     glm::vec3 Degrees;
 };
 
@@ -31,9 +32,11 @@ TEST_P(EulerRoundTrip, ReadsBackTheSameRotationIn0To360) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
-                         ::testing::Values(EulerCase{{0, 0, 0}}, EulerCase{{0, 180, 0}}, EulerCase{{-90, 0, 45}},
-                                           EulerCase{{30, 60, -20}}, EulerCase{{0, 180, -8}}, EulerCase{{90, 10, 0}},
-                                           EulerCase{{10, 370, 725}}));
+                         ::testing::Values(EulerCase{"Unturned", {0, 0, 0}}, EulerCase{"FaceDown", {0, 180, 0}},
+                                           EulerCase{"TippedBackAndTilted", {-90, 0, 45}}, EulerCase{"AllThree", {30, 60, -20}},
+                                           EulerCase{"FaceDownTilted", {0, 180, -8}}, EulerCase{"EdgeOnTurned", {90, 10, 0}},
+                                           EulerCase{"PastAFullTurn", {10, 370, 725}}),
+                         [](const ::testing::TestParamInfo<EulerCase>& info) { return info.param.Name; });
 
 TEST(Transform, EulerAnglesApplyZThenXThenY) {
     // z first: x axis turns to y; then y (about world y) leaves that y axis alone.

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/cards/CardList.h"
 
 namespace LevelTools {
 
@@ -6,10 +7,10 @@ namespace LevelTools {
 struct CardType {
     static constexpr int Random = 0;
     static constexpr int First = 1;        // value 2
-    static constexpr int Largest = 10;     // value 1024, the largest value a card is dealt with
-    static constexpr int Complete = 11;    // value 2048, which leaves play at once
+    static constexpr int Largest = Cards::CardList::LargestRestingID;  // value 1024, the largest a card is dealt with
+    static constexpr int Complete = Cards::CardList::Card2048ID;       // value 2048, which leaves play at once
     static constexpr int Hammer = 12;
-    static constexpr int Wild = 13;
+    static constexpr int Wild = Cards::CardList::WildCardID;
     static constexpr int Bomb = 14;
     static constexpr int Ascending = 15;
     static constexpr int Descending = 16;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/cards/CardList.h"
 #include "game/cards/components/interfaces/ICardCreator.h"
 
 namespace Cards {
@@ -13,7 +14,7 @@ class CardCreator : public engine::Component, public Interfaces::ICardCreator {
 public:
     // Random level cards are 2 to 1024, never a 2048 that would complete at once.
     static constexpr int RandomTypeMin = 1;
-    static constexpr int RandomTypeMax = 10;
+    static constexpr int RandomTypeMax = CardList::LargestRestingID;
 
     // A closed card of the type, resting where it is (the deck's cards).
     void CreateSpecificCard(int typeID) override;

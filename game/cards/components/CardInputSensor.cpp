@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 #include "game/cards/Card.h"
 #include "game/cards/DiscardSlot.h"
 #include "game/cards/HandSlot.h"
@@ -32,6 +33,9 @@ bool CardInputSensor::Accepts(bool needsOpen) const {
 void CardInputSensor::OnPointerDown() {
     _isPicked = Accepts(true);
     if (!_isPicked) return;
+    // A card still turning over, lifting or flying onto the deck's spot gets there now, so the
+    // finger has it to itself and it lands straight.
+    engine::Tweens::CompleteTweensOf(GetObject());
     OnMouseDownOnMe();
     CoreEvents::OnMouseDownOnCard.Invoke(_myCard);
 }

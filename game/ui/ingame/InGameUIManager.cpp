@@ -56,6 +56,7 @@ void InGameUIManager::Show(const engine::Ref<engine::SceneObject>& object, bool 
 
 void InGameUIManager::ShowEndScreen(engine::SceneObject* screen) {
     Show(RestartButton, false);
+    Show(BackButton, false);
     Show(StreakSlider, false);
     Show(Streak2048, false);
     // A bomb may end the level while the confirmation is open; its yes must not fail it twice.
@@ -103,6 +104,11 @@ void InGameUIManager::OnClickRestartButton() { Show(RestartWarning, true); }
 
 void InGameUIManager::OnClickRestartYes() { Show(RestartWarning, false); }
 
-void InGameUIManager::OnStartedConvertingDeckCards() { Show(RestartButton, false); }
+// The level is won from here on: neither a restart nor leaving may cut its pay short.
+void InGameUIManager::OnStartedConvertingDeckCards() {
+    Show(RestartButton, false);
+    Show(BackButton, false);
+    Show(RestartWarning, false);
+}
 
 }  // namespace UI::InGame

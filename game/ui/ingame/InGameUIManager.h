@@ -25,6 +25,7 @@ public:
     engine::Ref<engine::SceneObject> StreakSlider;
     engine::Ref<engine::SceneObject> Streak2048;
     engine::Ref<engine::SceneObject> RestartButton;
+    engine::Ref<engine::SceneObject> BackButton;  // leaves for the room screen; gone with the restart button
 
     // The screens of the player's group.
     engine::SceneObject* GetWinScreen() const;

@@ -57,10 +57,10 @@ void SteakSlider::OnStart() {
     _wildCardSlotScreenPoint.z = 0.0f;  // the screen's own plane
 }
 
-// Colours stay as authored; only their opacity shows or hides the bar.
+// A white tint: the bar's colours are in its pictures, and only the opacity shows or hides it.
 void SteakSlider::Tint(float alpha) {
     for (const auto& image : _myChildImages)
-        if (engine::UIImage* i = image.Get()) i->Color = i->Color.WithAlpha(alpha);
+        if (engine::UIImage* i = image.Get()) i->Color = engine::Color::White().WithAlpha(alpha);
 }
 
 void SteakSlider::Show() { Tint(1.0f); }

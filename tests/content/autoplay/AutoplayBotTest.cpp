@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/autoplay/AutoplayBot.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a wild card lifts a hand card onto its neighbour's value", Table({3}, {4, 5, 9, 7}, 0, 0, 1), "wild card -> slot 0"},
         Case{"a discard clears the table when nothing else moves", Table({8}, {4, 6, 9, 10}, 0, 0, 0, 1), "discard card 0"},
         Case{"a locked hand, an empty deck and no helper: no move", Table({8, 7}, {4, 6, 9, 10}), ""},
-        Case{"a merge that makes 2048 frees its slot", Table({10}, {10, 4, 6, 9}), "card 0 -> slot 0"}));
+        Case{"a merge that makes 2048 frees its slot", Table({10}, {10, 4, 6, 9}), "card 0 -> slot 0"}),
+    [](const auto& info) { return CaseName(info.param.Why); });
 
 TEST(AutoplayBotLockedSlotTest, NeverPutsACardIntoALockedSlot) {
     TableView view = Table({3}, {0, 0, 0, 0});

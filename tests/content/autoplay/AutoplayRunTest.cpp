@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,9 @@
 #include "engine/core/World.h"
 #include "game/core/events/MainMenuEvents.h"
 #include "game/core/events/MainMenuUIEvents.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/cards/HandSlot.h"
+#include "game/core/events/CoreEvents.h"
 #include "services/ScriptedServices.h"
 
 namespace {
@@ -104,7 +108,7 @@ TEST_F(AutoplayRunTest, ALevelWithoutAMoveIsGivenUpWithTheRestartButtonAndPlayed
     bool finished = false;
     const std::vector<std::string> lines = Play(2, finished);
     EXPECT_TRUE(finished);
-    EXPECT_EQ(lines, (std::vector<std::string>{"level 1 stuck moves=4 gold=400", "level 1 stuck moves=4 gold=400", "won 0 of 2"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"level 1 deadend moves=4 gold=400", "level 1 deadend moves=4 gold=400", "won 0 of 2"}));
     EXPECT_EQ(SavedPlayer()["CurrentLevel"], 1);
 }
 
@@ -145,6 +149,23 @@ TEST_F(AutoplayRunTest, OnTheRoomScreenTheBotBuysThroughTheMenusBeforeItPlays) {
     for (const auto& item : saved["PlayerItems"][0]["ItemDatas"]) levels += item["CurrentLevel"].get<int>();
     EXPECT_EQ(levels, counter.Bought);
     EXPECT_GE(saved["Gold"].get<int>(), 400);  // what the level paid, after what was spent
+// Hand slots that no drop reaches: the bot's moves change nothing, which is a fault, not a dead end.
+TEST_F(AutoplayRunTest, MovesThatLeaveTheTableAsItWasEndTheLevelAsStuck) {
+    WritePlayer();
+    WriteLevel(1, {1, 2});
+    using Core::Events::CoreEvents;
+    const engine::Channel<>::Key key{{0xA7}};
+    CoreEvents::OnLevelStarted.Add(nullptr, key, [this] {
+        for (auto* slot : world.FindObjectsOfType<Cards::HandSlot>())
+            if (auto* collider = slot->GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
+    });
+    bool finished = false;
+    const std::vector<std::string> lines = Play(1, finished);
+    CoreEvents::OnLevelStarted.Remove(nullptr, key);
+    EXPECT_TRUE(finished);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], ::testing::MatchesRegex("level 1 stuck moves=[0-9]+ gold=400"));
+    EXPECT_EQ(lines[1], "won 0 of 1");
 }
 
 }  // namespace

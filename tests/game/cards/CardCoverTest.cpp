@@ -2,13 +2,13 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/core/events/CardManagerEvents.h"
-#include "tests/game/cards/CardTableFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace cards_test {
+namespace game_test {
 namespace {
 
 // Cards laid on the table, then the end of the deal that makes each work out its covers.
-class CardCoverTest : public CardTableFixture {
+class CardCoverTest : public NoSceneFixture {
 protected:
     static void EndDeal() { Cards::Events::CardManagerEvents::OnCardDeliveringFinished.Invoke(); }
     // The card leaves the table for a hand slot, as a drop does.
@@ -75,12 +75,12 @@ TEST_P(CardCoverOrder, TwoCoversMustBothLeaveInEitherOrder) {
     Card& second = GetParam() ? right : left;
     TakeFromTable(first);
     EXPECT_TRUE(lower.IsClosed);
-    notices->Clear();
+    notices.Clear();
     TakeFromTable(second);
     EXPECT_FALSE(lower.IsClosed);
     EXPECT_TRUE(lower.CardsAbove.empty());
     // The covered card opens before the taken card is announced in its hand slot.
-    EXPECT_EQ(notices->Lines,
+    EXPECT_EQ(notices.Lines(),
               (std::vector<std::string>{"UsedFromTable " + std::to_string(second.InstanceID),
                                         "Opened " + std::to_string(lower.InstanceID),
                                         "PutInHandSlot " + std::to_string(second.InstanceID)}));
@@ -88,7 +88,8 @@ TEST_P(CardCoverOrder, TwoCoversMustBothLeaveInEitherOrder) {
     EXPECT_TRUE(SameRotation(lower.MyTransform->Rotation(), engine::QuatFromEuler(lower.InitRot)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, CardCoverOrder, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Orders, CardCoverOrder, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "FirstCoverFirst" : "SecondCoverFirst"; });
 
 TEST_F(CardCoverTest, ACoverDestroyedMeanwhileNoLongerCounts) {
     Card& lower = OpenCardAt(2, {0, 0}, 1);
@@ -122,8 +123,8 @@ TEST_F(CardCoverTest, AnUncoveredFrozenCardOpensButCallsNoHammerDuringTheDeal) {
     lower.CloseCardNoRotation();
     EndDeal();
     EXPECT_FALSE(lower.IsClosed);
-    EXPECT_EQ(notices->Count("FrozenOpened"), 0u);
+    EXPECT_EQ(notices.Count("FrozenOpened"), 0u);
 }
 
 }  // namespace
-}  // namespace cards_test
+}  // namespace game_test

@@ -4,14 +4,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/QuadRenderer.h"
 #include "game/cards/components/CardOpenClose.h"
-#include "tests/game/cards/CardTableFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace cards_test {
+namespace game_test {
 namespace {
 
 namespace CardComponents = Cards::CardComponents;
 
-class CardOpenCloseTest : public CardTableFixture {
+class CardOpenCloseTest : public NoSceneFixture {
 protected:
     // A face-down card resting at the position with the face-up angles given.
     Card& ClosedCardAt(const glm::vec3& position, const glm::vec3& faceUpRot,
@@ -23,12 +23,12 @@ protected:
         card.InitRot = faceUpRot;
         card.CloseCardNoRotation();
         card.SetCurrentAsInitTrans();
-        notices->Clear();
+        notices.Clear();
         return card;
     }
     size_t SoundsPlayed() const { return world.FindObjectsOfType<engine::AudioSource>().size() - musicSources; }
     void SetUp() override {
-        CardTableFixture::SetUp();
+        NoSceneFixture::SetUp();
         musicSources = world.FindObjectsOfType<engine::AudioSource>().size();
     }
 
@@ -43,7 +43,7 @@ TEST_F(CardOpenCloseTest, OpensMirroringTheTiltAndClosesBackToTheSameAngles) {
     card.OpenCard();
     EXPECT_FALSE(card.IsClosed);
     ExpectNear(card.InitRot, {0, 0, -12});
-    EXPECT_EQ(notices->Lines, (std::vector<std::string>{"Opened " + std::to_string(card.InstanceID)}));
+    EXPECT_EQ(notices.Lines(), (std::vector<std::string>{"Opened " + std::to_string(card.InstanceID)}));
     Run(CardComponents::CardOpenClose::CardOpenCloseAnimDuration);
     EXPECT_TRUE(SameRotation(card.MyTransform->Rotation(), engine::QuatFromEuler({0, 0, -12})));
 
@@ -89,15 +89,15 @@ TEST_F(CardOpenCloseTest, OpeningAnOpenCardOrClosingAClosedOneDoesNothing) {
     card.CloseCard();
     card.CloseCardNoRotation();
     card.CloseDeckCard();
-    EXPECT_TRUE(notices->Lines.empty());
+    EXPECT_TRUE(notices.Lines().empty());
     card.OpenCardNoRotationForCreating();
-    notices->Clear();
+    notices.Clear();
     const size_t soundsBefore = SoundsPlayed();
     const glm::quat before = card.MyTransform->Rotation();
     card.OpenCard();
     card.OpenDeckCard({5, 5, 0}, 2);
     Run(0.2f);
-    EXPECT_TRUE(notices->Lines.empty());
+    EXPECT_TRUE(notices.Lines().empty());
     EXPECT_EQ(SoundsPlayed(), soundsBefore);
     EXPECT_TRUE(SameRotation(card.MyTransform->Rotation(), before));
     ExpectNear(card.MyTransform->Position(), {0, 0, -0.3f});
@@ -119,12 +119,12 @@ TEST_F(CardOpenCloseTest, ADeckCardFliesOverTheMidpointOntoTheSpotAtItsLayer) {
     const glm::vec3 start{-4, -5, -0.3f};
     Card& card = ClosedCardAt(start, {0, 0, 0});
     card.OpenDeckCard(spot, -5);
-    EXPECT_EQ(notices->Lines, (std::vector<std::string>{"DeckStarted", "Opened " + std::to_string(card.InstanceID)}));
+    EXPECT_EQ(notices.Lines(), (std::vector<std::string>{"DeckStarted", "Opened " + std::to_string(card.InstanceID)}));
     float nearest = start.z;
     float xWhenNearest = start.x;
     for (int i = 0; i < 8; ++i) {
         Frame();
-        EXPECT_EQ(notices->Count("DeckCompleted"), 0u);
+        EXPECT_EQ(notices.Count("DeckCompleted"), 0u);
         const glm::vec3 p = card.MyTransform->Position();
         if (p.z < nearest) {
             nearest = p.z;
@@ -134,7 +134,7 @@ TEST_F(CardOpenCloseTest, ADeckCardFliesOverTheMidpointOntoTheSpotAtItsLayer) {
     EXPECT_NEAR(nearest, start.z - 1.0f, 0.1f);
     EXPECT_NEAR(xWhenNearest, -2.0f, 0.4f);
     Run(0.05f);
-    EXPECT_EQ(notices->Count("DeckCompleted"), 1u);
+    EXPECT_EQ(notices.Count("DeckCompleted"), 1u);
     EXPECT_EQ(card.LayerZ, -5);
     ExpectNear(card.MyTransform->Position(), {0, -5, -5 * Card::LayerZPadding});
     ExpectNear(card.InitPos, card.MyTransform->Position());
@@ -159,7 +159,7 @@ protected:
         Card& card = MakeCard(content::CardTemplates::WildCard);
         card.MyTransform->SetPosition(position);
         card.CreateSpecificCard(Cards::CardList::WildCardID, place, false, 1);
-        notices->Clear();
+        notices.Clear();
         return card;
     }
 };
@@ -193,7 +193,7 @@ TEST_F(WildCardOpenCloseTest, NeverTurnsOverAndAnUncoveredOneGoesToTheDeck) {
     Run(0.2f);
     EXPECT_TRUE(SameRotation(card.MyTransform->Rotation(), faceUp));
     const std::string id = std::to_string(card.InstanceID);
-    EXPECT_EQ(notices->Lines, (std::vector<std::string>{"Closed " + id, "Opened " + id, "WildCardOpened " + id}));
+    EXPECT_EQ(notices.Lines(), (std::vector<std::string>{"Closed " + id, "Opened " + id, "WildCardOpened " + id}));
 }
 
 TEST_F(WildCardOpenCloseTest, ClosesOnlyOnTheTableOrInTheDeckUnlessMergedInto) {
@@ -213,17 +213,17 @@ TEST_F(WildCardOpenCloseTest, ClosesOnlyOnTheTableOrInTheDeckUnlessMergedInto) {
 TEST_F(WildCardOpenCloseTest, ADeckWildCardSlidesStraightToTheSpot) {
     Card& card = WildCardAt({-4, -5, -0.3f}, CardPlace::InDeck);
     card.CloseCard();
-    notices->Clear();
+    notices.Clear();
     card.OpenDeckCard({0, -5, -0.3f}, -4);
-    EXPECT_EQ(notices->Lines, (std::vector<std::string>{"DeckStarted", "Opened " + std::to_string(card.InstanceID)}));
+    EXPECT_EQ(notices.Lines(), (std::vector<std::string>{"DeckStarted", "Opened " + std::to_string(card.InstanceID)}));
     for (int i = 0; i < 8; ++i) {
         Frame();
         EXPECT_NEAR(card.MyTransform->Position().z, -0.3f, 1e-5f);
     }
     Run(0.05f);
-    EXPECT_EQ(notices->Count("DeckCompleted"), 1u);
+    EXPECT_EQ(notices.Count("DeckCompleted"), 1u);
     ExpectNear(card.MyTransform->Position(), {0, -5, -4 * Card::LayerZPadding});
 }
 
 }  // namespace
-}  // namespace cards_test
+}  // namespace game_test

@@ -1,17 +1,19 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/render/QuadRenderer.h"
-#include "tests/game/cards/CardTableFixture.h"
+#include "tests/CaseName.h"
+#include "tests/game/GameFixture.h"
 
-namespace cards_test {
+namespace game_test {
 namespace {
 
 using Cards::CardEditorType;
 
-class CardTest : public CardTableFixture {};
+class CardTest : public NoSceneFixture {};
 
 TEST_F(CardTest, TypeTakesTheFaceOfTheActiveCatalogue) {
     Card& card = MakeCard();
@@ -38,9 +40,9 @@ TEST_F(CardTest, A2048LeavesPlaySinksAndIsDestroyedAfterTheSink) {
     Card& card = OpenCardAt(10, {0, 0}, 2);
     engine::Ref<Card> ref(&card);
     const float restingZ = card.MyTransform->Position().z;
-    notices->Clear();
-    card.SetCardType(11);
-    EXPECT_EQ(notices->Lines, (std::vector<std::string>{"PreComplete " + std::to_string(card.InstanceID),
+    notices.Clear();
+    card.SetCardType(Cards::CardList::Card2048ID);
+    EXPECT_EQ(notices.Lines(), (std::vector<std::string>{"PreComplete " + std::to_string(card.InstanceID),
                                                          "UsedFromTable " + std::to_string(card.InstanceID),
                                                          "Destroyed " + std::to_string(card.InstanceID)}));
     EXPECT_EQ(card.ThisCardPlace, CardPlace::Destroyed);
@@ -51,18 +53,18 @@ TEST_F(CardTest, A2048LeavesPlaySinksAndIsDestroyedAfterTheSink) {
     EXPECT_GT(card.MyTransform->Position().z, restingZ);
     Run(0.5f);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(notices->Count("Destroyed"), 1u);
+    EXPECT_EQ(notices.Count("Destroyed"), 1u);
 }
 
 TEST_F(CardTest, A2048MadeInAHandSlotLeavesTheSlotEmptyAtOnce) {
     Cards::HandSlot& slot = MakeHandSlot(1);
     Card& card = OpenCardAt(10, {0, -6}, 1);
     PutInSlot(card, slot);
-    notices->Clear();
-    card.SetCardType(11);
-    ASSERT_GE(notices->Lines.size(), 2u);
-    EXPECT_EQ(notices->Lines[0], "PreComplete " + std::to_string(card.InstanceID));
-    EXPECT_EQ(notices->Lines[1], "SlotEmptied");
+    notices.Clear();
+    card.SetCardType(Cards::CardList::Card2048ID);
+    ASSERT_GE(notices.Lines().size(), 2u);
+    EXPECT_EQ(notices.Lines()[0], "PreComplete " + std::to_string(card.InstanceID));
+    EXPECT_EQ(notices.Lines()[1], "SlotEmptied 1");
     EXPECT_FALSE(slot.GetIsFull());
     EXPECT_EQ(slot.GetCurrentCard(), nullptr);
     EXPECT_EQ(card.ThisCardPlace, CardPlace::Destroyed);
@@ -72,9 +74,9 @@ TEST_F(CardTest, LeavingAHandSlotForGoodEmptiesItOnceBeforeTheDestruction) {
     Cards::HandSlot& slot = MakeHandSlot(2);
     Card& card = OpenCardAt(3, {0, -6}, 1);
     PutInSlot(card, slot);
-    notices->Clear();
+    notices.Clear();
     card.ChangeCardPlaceTo(CardPlace::Destroyed);
-    EXPECT_EQ(notices->Lines, (std::vector<std::string>{"SlotEmptied", "Destroyed " + std::to_string(card.InstanceID)}));
+    EXPECT_EQ(notices.Lines(), (std::vector<std::string>{"SlotEmptied 2", "Destroyed " + std::to_string(card.InstanceID)}));
     EXPECT_FALSE(slot.GetIsFull());
 }
 
@@ -84,7 +86,7 @@ struct PlaceCase {
     std::vector<std::string> Notices;  // without the card's id
 };
 
-class CardPlaceChange : public CardTableFixture, public ::testing::WithParamInterface<PlaceCase> {};
+class CardPlaceChange : public NoSceneFixture, public ::testing::WithParamInterface<PlaceCase> {};
 
 TEST_P(CardPlaceChange, RaisesTheOldPlacesNoticeThenTheNewOnesWithThePlaceAlreadySet) {
     const PlaceCase& c = GetParam();
@@ -92,14 +94,22 @@ TEST_P(CardPlaceChange, RaisesTheOldPlacesNoticeThenTheNewOnesWithThePlaceAlread
     card.ThisCardPlace = c.From;
     bool internalDestroyed = false;
     card.InternalEvents->OnDestroyed.Add(nullptr, {}, [&] { internalDestroyed = true; });
-    notices->Clear();
+    std::vector<CardPlace> placesSeen;  // the card's place as each notice of it arrived
+    using Cards::Events::CardEvents;
+    for (engine::Channel<Card*>* channel :
+         std::initializer_list<engine::Channel<Card*>*>{&CardEvents::OnCardUsedFromTable, &CardEvents::OnCardUsedFromDeck,
+                                                        &CardEvents::OnCardUsedFromWildCardSlot, &CardEvents::OnCardPutInHandSlot,
+                                                        &CardEvents::OnCardDestroyed})
+        OnEach(*channel, [&](Card* noticed) { placesSeen.push_back(noticed->ThisCardPlace); });
+    notices.Clear();
     card.ChangeCardPlaceTo(c.To);
     std::vector<std::string> expected;
     for (const auto& n : c.Notices) expected.push_back(n + " " + std::to_string(card.InstanceID));
-    EXPECT_EQ(notices->Lines, expected);
+    EXPECT_EQ(notices.Lines(), expected);
     EXPECT_EQ(card.ThisCardPlace, c.From == CardPlace::Destroyed ? CardPlace::Destroyed : c.To);
     EXPECT_EQ(internalDestroyed, c.To == CardPlace::Destroyed && c.From != CardPlace::Destroyed);
-    for (CardPlace seen : notices->PlacesSeen) EXPECT_EQ(seen, c.To);
+    EXPECT_EQ(placesSeen.size(), expected.size());
+    for (CardPlace seen : placesSeen) EXPECT_EQ(seen, c.To);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,20 +122,23 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{CardPlace::InTable, CardPlace::InDeck, {"UsedFromTable"}},
                       // Destroyed is final: nothing moves and nothing is announced again.
                       PlaceCase{CardPlace::Destroyed, CardPlace::InHand, {}},
-                      PlaceCase{CardPlace::Destroyed, CardPlace::Destroyed, {}}));
+                      PlaceCase{CardPlace::Destroyed, CardPlace::Destroyed, {}}),
+    [](const auto& info) {
+        return "From" + std::to_string(static_cast<int>(info.param.From)) + "To" + std::to_string(static_cast<int>(info.param.To));
+    });
 
 TEST_F(CardTest, DestroyThisCardAnnouncesOnceAndRemovesTheObject) {
     Card& card = OpenCardAt(3, {0, 0}, 1);
     engine::Ref<Card> ref(&card);
     card.DestroyThisCard();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(notices->Count("Destroyed"), 1u);
-    EXPECT_EQ(notices->Count("UsedFromTable"), 1u);
+    EXPECT_EQ(notices.Count("Destroyed"), 1u);
+    EXPECT_EQ(notices.Count("UsedFromTable"), 1u);
 
     Card& gone = OpenCardAt(3, {0, 0}, 1);
     gone.ChangeCardPlaceTo(CardPlace::Destroyed);
     gone.DestroyThisCard();
-    EXPECT_EQ(notices->Count("Destroyed"), 2u);
+    EXPECT_EQ(notices.Count("Destroyed"), 2u);
 }
 
 struct FrozenCase {
@@ -135,7 +148,7 @@ struct FrozenCase {
     bool IceAbove;
 };
 
-class CardFrozen : public CardTableFixture, public ::testing::WithParamInterface<FrozenCase> {};
+class CardFrozen : public NoSceneFixture, public ::testing::WithParamInterface<FrozenCase> {};
 
 TEST_P(CardFrozen, IceFollowsTheCount) {
     Card& card = MakeCard();
@@ -154,19 +167,24 @@ INSTANTIATE_TEST_SUITE_P(Counts, CardFrozen,
                                            FrozenCase{{2}, 2, true, true}, FrozenCase{{5}, 2, true, true},
                                            FrozenCase{{2, -1}, 1, true, false}, FrozenCase{{2, -1, -1}, 0, false, false},
                                            FrozenCase{{1, -1, -1}, 0, false, false}, FrozenCase{{1, -5}, 1, true, false},
-                                           FrozenCase{{2, 0}, 0, false, false}));
+                                           FrozenCase{{2, 0}, 0, false, false}),
+                         [](const auto& info) {
+                             std::string name = "Set";
+                             for (int count : info.param.Counts) name += count < 0 ? "_Break" : "_" + std::to_string(count);
+                             return name;
+                         });
 
 TEST_F(CardTest, OpeningAFrozenCardCallsForAHammerOnlyOnceTheDealHasEnded) {
     Card& card = MakeCard();
     card.CreateSpecificCard(5, CardPlace::InTable, true, 1);
     card.SetFrozenCount(1);
     card.SetOpen();
-    EXPECT_EQ(notices->Count("FrozenOpened"), 0u);
+    EXPECT_EQ(notices.Count("FrozenOpened"), 0u);
     card.SetClosed();
     card.IsCardReadyAndSet = true;
     card.SetOpen();
-    EXPECT_EQ(notices->Count("FrozenOpened"), 1u);
-    EXPECT_EQ(notices->Lines.back(), "FrozenOpened " + std::to_string(card.InstanceID));
+    EXPECT_EQ(notices.Count("FrozenOpened"), 1u);
+    EXPECT_EQ(notices.Lines().back(), "FrozenOpened " + std::to_string(card.InstanceID));
 }
 
 TEST_F(CardTest, LayerSetsTheRestingDepth) {
@@ -195,7 +213,7 @@ struct DealCase {
     float TiltZ;  // degrees the card is tilted by while it waits at the dealing point
 };
 
-class CardDeal : public CardTableFixture, public ::testing::WithParamInterface<DealCase> {};
+class CardDeal : public NoSceneFixture, public ::testing::WithParamInterface<DealCase> {};
 
 TEST_P(CardDeal, WaitsOnItsEdgeTiltedByItsFlightThenFliesHome) {
     const DealCase& c = GetParam();
@@ -220,17 +238,36 @@ INSTANTIATE_TEST_SUITE_P(Flights, CardDeal,
                          ::testing::Values(DealCase{0.0f, 0.0f, -900.0f},    // right above: -0.1
                                            DealCase{0.05f, 0.0f, 900.0f},    // just left of it: 0.1
                                            DealCase{-0.05f, 0.0f, -900.0f},  // just right of it: -0.1
-                                           DealCase{3.0f, 0.0f, 30.0f}, DealCase{-1.0f, 2.0f, -30.0f}));
+                                           DealCase{3.0f, 0.0f, 30.0f}, DealCase{-1.0f, 2.0f, -30.0f}),
+                         [](const auto& info) {
+                             const auto tenths = [](float x) { return std::to_string(static_cast<int>(std::lround(x * 10))); };
+                             return CaseName("From " + tenths(info.param.StartX) + " to " + tenths(info.param.RestX) + " tenths");
+                         });
 
-TEST_F(CardTest, MergePopBouncesAndSettlesOnTheScale) {
-    Card& card = OpenCardAt(4, {0, 0}, 1);
+// Pops the card and plays the pop out: the largest scale it reached.
+float PeakOfPop(GameFixture& game, Card& card) {
     card.DoMergePop();
     float peak = 0.0f;
     for (float t = 0.0f; t < 2 * Card::MergePopAnimHalfLife + Dt; t += Dt) {
-        Frame();
+        game.Frame();
         peak = std::max(peak, card.MyTransform->LocalScale().x);
     }
-    EXPECT_NEAR(peak, 1.1f, 0.01f);
+    return peak;
+}
+
+TEST_F(CardTest, MergePopBouncesAndSettlesOnTheScale) {
+    Card& card = OpenCardAt(4, {0, 0}, 1);
+    EXPECT_NEAR(PeakOfPop(*this, card), 1.1f, 0.01f);
+    ExpectNear(card.MyTransform->LocalScale(), glm::vec3(1.0f));
+}
+
+// Two merges in quick succession: the second pop starts over from the resting size.
+TEST_F(CardTest, APopOnTopOfARunningOneStillSettlesOnTheRestingScale) {
+    Card& card = OpenCardAt(4, {0, 0}, 1);
+    card.DoMergePop();
+    Run(Card::MergePopAnimHalfLife * 0.75f);
+    ASSERT_GT(card.MyTransform->LocalScale().x, 1.02f) << "the first pop is under way";
+    EXPECT_NEAR(PeakOfPop(*this, card), 1.1f, 0.01f);
     ExpectNear(card.MyTransform->LocalScale(), glm::vec3(1.0f));
 }
 
@@ -267,4 +304,4 @@ TEST_F(CardTest, LevelRecordOfACardIsWhereItLiesNow) {
 }
 
 }  // namespace
-}  // namespace cards_test
+}  // namespace game_test

@@ -7,9 +7,9 @@
 #include "game/cards/components/hammer/HammerCardOpenClose.h"
 #include "game/cards/components/hammer/HammerModel.h"
 #include "game/core/InputManager.h"
-#include "tests/game/cards/CardTableFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace cards_test {
+namespace game_test {
 namespace {
 
 using Cards::CardComponents::HammerCards::HammerCardOpenClose;
@@ -39,14 +39,14 @@ private:
 };
 
 // Cards laid out by hand on a table with a card manager and the input gate.
-class HammerCardTest : public CardTableFixture {
+class HammerCardTest : public NoSceneFixture {
 protected:
     // From the hammer turning face up: the flight, the swing up to its impact, and its end.
     static constexpr float ToImpact = HammerCardOpenClose::MoveDuration + HammerModel::ImpactTime;
     static constexpr float ToEnd = HammerCardOpenClose::MoveDuration + HammerModel::HitLength + HammerCardOpenClose::DestroyWaitDuration;
 
     void SetUp() override {
-        CardTableFixture::SetUp();
+        NoSceneFixture::SetUp();
         world.BeginBuild();
         manager = &world.CreateObject("CardManager").AddComponent<Cards::CardManager>();
         if (!Core::InputManager::Instance) world.CreateObject("InputManager").AddComponent<Core::InputManager>();
@@ -136,8 +136,8 @@ TEST_F(HammerCardTest, AnUncoveredHammerFliesToTheFirstFaceUpFrozenCardAndLeaves
     EXPECT_EQ(strikes->Lines, (std::vector<std::string>{"Started ice 1", "Finished ice 0"}));
     EXPECT_TRUE(CanInput());
     EXPECT_FALSE(hammerRef);
-    EXPECT_EQ(notices->Count("UsedFromTable " + std::to_string(hammerId)), 1u);
-    EXPECT_EQ(notices->Count("Destroyed " + std::to_string(hammerId)), 1u);
+    EXPECT_EQ(notices.Count("UsedFromTable " + std::to_string(hammerId)), 1u);
+    EXPECT_EQ(notices.Count("Destroyed " + std::to_string(hammerId)), 1u);
     EXPECT_TRUE(closedFrozen.IsClosed);
 }
 
@@ -161,7 +161,7 @@ TEST_P(HammerHits, EachHitTakesOneLayerAndAFreeCardStaysFree) {
     EXPECT_TRUE(strikes->Lines.empty()) << "waiting hammers do not search by themselves";
 
     cover.DestroyThisCard();
-    EXPECT_EQ(notices->Count("FrozenOpened " + std::to_string(frozen.InstanceID)), 1u);
+    EXPECT_EQ(notices.Count("FrozenOpened " + std::to_string(frozen.InstanceID)), 1u);
     EXPECT_EQ(strikes->Lines.size(), static_cast<size_t>(c.Hammers)) << "every waiting hammer answers at once";
     Run(ToEnd);
     ExpectIce(frozen, c.IceLeft);
@@ -172,7 +172,10 @@ TEST_P(HammerHits, EachHitTakesOneLayerAndAFreeCardStaysFree) {
 
 INSTANTIATE_TEST_SUITE_P(HammerIce, HammerHits,
                          ::testing::Values(HitCase{1, 1, 0}, HitCase{2, 1, 1}, HitCase{2, 2, 0}, HitCase{1, 2, 0},
-                                           HitCase{2, 3, 0}));
+                                           HitCase{2, 3, 0}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.Ice) + "Ice" + std::to_string(info.param.Hammers) + "Hammers";
+                         });
 
 TEST_F(HammerCardTest, AHammerWithNothingToStrikeWaitsFaceUpForTheNextFrozenCard) {
     Card& cover = Cover({3.0f, 0.0f});
@@ -258,4 +261,4 @@ TEST_F(HammerCardTest, TheHammerModelSwingsOnItsTrigger) {
 }
 
 }  // namespace
-}  // namespace cards_test
+}  // namespace game_test

@@ -4,6 +4,7 @@
 
 #include "engine/PlatformLogCapture.h"
 #include "game/cards/LevelData.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -106,12 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRecord{"vector as list", R"({"InitPos": [1, 2, 3]})", "InitPos is not a vector"},
                       BadRecord{"axis as text", R"({"InitRot": {"z": "ten"}})", "InitRot.z is not a number"},
                       BadRecord{"record as number", "7", "is not a record"}),
-    [](const auto& info) {
-        std::string name = info.param.Name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    ByCaseName());
 
 struct BadLevel {
     std::string Text;
@@ -134,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Files, LevelDataBadFile,
                                            BadLevel{R"({"DeckSize": 1e999})", "not JSON"},
                                            BadLevel{R"({"Cards": [{"InitPos": )" + std::string(80000, '[') +
                                                         std::string(80000, ']') + "}]}",
-                                                    "deeper"}));
+                                                    "deeper"}),
+                         [](const auto& info) { return CaseName(std::to_string(info.index) + " " + info.param.Why); });
 
 TEST(LevelDataTest, CountersOutOfRangeAreBroughtWithinWithALogLine) {
     struct Case {

@@ -9,21 +9,24 @@
 #include "game/core/events/InGameUIEvents.h"
 #include "game/core/events/LevelEndingAnimManagerEvents.h"
 #include "game/progress/PlayerManager.h"
-#include "tests/game/cards/CardTableFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace cards_test {
+namespace game_test {
 namespace {
 
 using Cards::LevelManager;
 using LevelEditors::SavingSystem::LevelData;
 
+// The notices that start and end a level.
+const std::vector<std::string> LevelEnds = {"LevelStarted", "SuccessAnims", "LevelFail", "LevelSuccess"};
+
 // A level scene reduced to its driver, named with the card templates.
-class LevelManagerTest : public CardTableFixture {
+class LevelManagerTest : public NoSceneFixture {
 protected:
     static constexpr int LevelNumber = 7;
 
     void SetUp() override {
-        CardTableFixture::SetUp();
+        NoSceneFixture::SetUp();
         LevelManager::LevelOverride = LevelNumber;
     }
     // Writes the level and lets the driver start on the next frame.
@@ -71,7 +74,7 @@ TEST_F(LevelManagerTest, PlainCardRestsOnItsLayerFaceDownTurnedAboutItsOwnAxis) 
     EXPECT_TRUE(SameRotation(card.MyTransform->Rotation(), engine::QuatFromEuler({0.0f, 180.0f, -12.0f})));
     EXPECT_TRUE(card.IsEditorInstantiated);
     EXPECT_EQ(card.ThisCardPlace, CardPlace::InTable);
-    EXPECT_EQ(notices->Lines.back(), "LevelStarted");
+    EXPECT_EQ(notices.Lines().back(), "LevelStarted");
     EXPECT_TRUE(MusicPlaying());
 }
 
@@ -130,7 +133,7 @@ TEST_F(LevelManagerTest, RandomCardsAreClosedAndRangeFrom2To1024) {
 
 TEST_F(LevelManagerTest, A2048RecordCompletesAtOnce) {
     Play(Cards(R"({"TypeID": 11, "LayerZ": 1}, {"TypeID": 2, "LayerZ": 1})"));
-    EXPECT_EQ(notices->Count("PreComplete"), 1u);
+    EXPECT_EQ(notices.Count("PreComplete"), 1u);
     Run(1.0f);
     ASSERT_EQ(world.FindObjectsOfType<Card>().size(), 1u);
     EXPECT_EQ(world.FindObjectsOfType<Card>()[0]->TypeID, 2);
@@ -144,23 +147,23 @@ TEST_F(LevelManagerTest, UnplayableRecordsAreLeftOutAndTheRestLoads) {
     EXPECT_EQ(cards[0]->TypeID, 2);
     EXPECT_EQ(cards[1]->TypeID, 5);
     EXPECT_TRUE(log.Contains("SavedLevels/Level7: card record left out, Cards[1]"));
-    EXPECT_EQ(notices->Count("LevelStarted"), 1u);
+    EXPECT_EQ(notices.Count("LevelStarted"), 1u);
 }
 
 TEST_F(LevelManagerTest, AnEmptyTableStartsTheLevelAndIsWonOnceTheDealIsOver) {
     PlatformLogCapture log;
     EXPECT_TRUE(Play(Cards("")).empty());
-    EXPECT_EQ(notices->Count("LevelStarted"), 1u);
+    EXPECT_EQ(notices.Count("LevelStarted"), 1u);
     EXPECT_TRUE(log.Contains("SavedLevels/Level7 has no cards"));
-    EXPECT_EQ(notices->Count("SuccessAnims"), 0u);
+    EXPECT_EQ(notices.Count("SuccessAnims"), 0u);
     Cards::Events::CardManagerEvents::OnCardDeliveringFinished.Invoke();
-    EXPECT_EQ(notices->Count("SuccessAnims"), 1u);
+    EXPECT_EQ(notices.Count("SuccessAnims"), 1u);
 }
 
 TEST_F(LevelManagerTest, ATableWithCardsIsNotWonByTheEndOfTheDeal) {
     Play(Cards(R"({"TypeID": 2})"));
     Cards::Events::CardManagerEvents::OnCardDeliveringFinished.Invoke();
-    EXPECT_EQ(notices->Count("SuccessAnims"), 0u);
+    EXPECT_EQ(notices.Count("SuccessAnims"), 0u);
 }
 
 struct BrokenFile {
@@ -175,7 +178,7 @@ TEST_P(LevelManagerBrokenFile, MakesNoCardRaisesNothingAndPlaysNoMusic) {
     PlatformLogCapture log;
     std::vector<Card*> cards = GetParam().Text.empty() ? PlayWritten() : Play(GetParam().Text);
     EXPECT_TRUE(cards.empty());
-    EXPECT_EQ(notices->Count("LevelStarted"), 0u);
+    EXPECT_EQ(notices.Count("LevelStarted"), 0u);
     EXPECT_FALSE(MusicPlaying());
     EXPECT_TRUE(log.Contains("SavedLevels/Level7 is not played")) << GetParam().Name;
     EXPECT_TRUE(log.Contains(GetParam().Logged)) << GetParam().Name;
@@ -194,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LevelManagerBrokenFile,
 
 TEST_F(LevelManagerTest, EndsTheLevelFromItsThreeNotices) {
     Play(Cards(""));
-    notices->Clear();
+    notices.Clear();
     const int gold = Core::PlayerManager::Instance->GetGold();
     int goldWhenSucceeded = -1;
     struct GoldProbe : engine::Component {
@@ -208,15 +211,16 @@ TEST_F(LevelManagerTest, EndsTheLevelFromItsThreeNotices) {
     Cards::Events::CardManagerEvents::OnNoCardLeftInTable.Invoke();
     UI::InGame::Events::InGameUIEvents::OnClickRestartYes.Invoke();
     Core::Events::LevelEndingAnimManagerEvents::OnAllEndingAnimsFinished.Invoke();
-    EXPECT_EQ(notices->Lines, (std::vector<std::string>{"SuccessAnims", "LevelFail", "LevelSuccess"}));
+    // The restart confirmed after the success animations began ends nothing more.
+    EXPECT_EQ(notices.Only(LevelEnds), (std::vector<std::string>{"SuccessAnims", "LevelSuccess"}));
     EXPECT_EQ(goldWhenSucceeded, gold + LevelManager::GoldPerLevel);
 
     // An inactive driver no longer ends anything.
     levelManager->GetObject().SetActive(false);
-    notices->Clear();
+    notices.Clear();
     Cards::Events::CardManagerEvents::OnNoCardLeftInTable.Invoke();
-    EXPECT_TRUE(notices->Lines.empty());
+    EXPECT_TRUE(notices.Only(LevelEnds).empty());
 }
 
 }  // namespace
-}  // namespace cards_test
+}  // namespace game_test

@@ -9,9 +9,10 @@
 #include "game/cards/components/interfaces/ICardInputSensor.h"
 #include "game/cards/components/interfaces/ICardLoader.h"
 #include "game/core/events/CardManagerEvents.h"
-#include "tests/game/cards/CardTableFixture.h"
+#include "tests/game/GameFixture.h"
+#include "tests/CaseName.h"
 
-namespace cards_test {
+namespace game_test {
 namespace {
 
 using Cards::CardComponents::BombCards::BombCardCounter;
@@ -19,7 +20,7 @@ using Cards::CardComponents::BombCards::BombCounterLabel;
 using Cards::CardComponents::Interfaces::ICardInputSensor;
 using LevelEditors::SavingSystem::CardData;
 
-class SpecialCardsTest : public CardTableFixture {
+class SpecialCardsTest : public NoSceneFixture {
 protected:
     Card& Load(const char* templatePath, int typeID, int remainingMoves = 0) {
         Card& card = MakeCard(templatePath);
@@ -50,14 +51,14 @@ TEST_F(SpecialCardsTest, ABombShowsItsMovesAndCountsEveryCardLeavingTableOrDeck)
     EXPECT_EQ(Label(bomb), "1");
     // A card moving on from a hand slot costs nothing.
     deckCard.ChangeCardPlaceTo(CardPlace::Destroyed);
-    EXPECT_EQ(notices->Count("LevelFail"), 0u);
+    EXPECT_EQ(notices.Count("LevelFail"), 0u);
 
     OpenCardAt(2, {5, 5}, 1).ChangeCardPlaceTo(CardPlace::InHand);
     EXPECT_EQ(Label(bomb), "0");
-    EXPECT_EQ(notices->Count("LevelFail"), 1u);
+    EXPECT_EQ(notices.Count("LevelFail"), 1u);
     OpenCardAt(2, {5, 5}, 1).ChangeCardPlaceTo(CardPlace::InHand);
     EXPECT_EQ(Counter(bomb).GetRemainingMoves(), -1);
-    EXPECT_EQ(notices->Count("LevelFail"), 1u);
+    EXPECT_EQ(notices.Count("LevelFail"), 1u);
 }
 
 class BombUncovered : public SpecialCardsTest, public ::testing::WithParamInterface<int> {};
@@ -72,10 +73,11 @@ TEST_P(BombUncovered, LeavesTheTableAndItsOwnRemovalCountsAgainstIt) {
     EXPECT_FALSE(bomb.IsClosed);  // a covered bomb stays face up, showing its moves
     cover.ChangeCardPlaceTo(CardPlace::InHand);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(notices->Count("LevelFail"), moves <= 2 ? 1u : 0u);
+    EXPECT_EQ(notices.Count("LevelFail"), moves <= 2 ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, BombUncovered, ::testing::Values(1, 2, 3, 5));
+INSTANTIATE_TEST_SUITE_P(Moves, BombUncovered, ::testing::Values(1, 2, 3, 5),
+                         [](const auto& info) { return std::to_string(info.param) + "MovesLeft"; });
 
 TEST_F(SpecialCardsTest, HammersAndBombsIgnoreThePointerAndLoadFaceUp) {
     for (auto [path, type] : {std::pair{content::CardTemplates::HammerCard, 12}, std::pair{content::CardTemplates::BombCard, 14}}) {
@@ -107,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, CountingCardStep,
                          ::testing::Values(StepCase{content::CardTemplates::AscendingCard, 4, 5},
                                            StepCase{content::CardTemplates::AscendingCard, 10, 1},
                                            StepCase{content::CardTemplates::DescendingCard, 4, 3},
-                                           StepCase{content::CardTemplates::DescendingCard, 1, 10}));
+                                           StepCase{content::CardTemplates::DescendingCard, 1, 10}),
+                         [](const auto& info) {
+                             return CaseName(std::string(info.param.Template) + " " + std::to_string(info.param.From) + " to " +
+                                             std::to_string(info.param.To));
+                         });
 
 TEST_F(SpecialCardsTest, ACountingCardKeepsItsValueOnceInAHandSlotOrMerged) {
     Card& ascending = Load(content::CardTemplates::AscendingCard, 15);
@@ -150,4 +156,4 @@ TEST_F(SpecialCardsTest, CountingCardsInGroupTwoWearTheFlatMarks) {
 }
 
 }  // namespace
-}  // namespace cards_test
+}  // namespace game_test

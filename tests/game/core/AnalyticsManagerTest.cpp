@@ -9,11 +9,11 @@
 #include "game/core/AnalyticsManager.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/core/events/MainMenuUIEvents.h"
-#include "game/ending/LevelScreenFixture.h"
+#include "tests/game/GameFixture.h"
 #include "game/progress/PlayerData.h"
 #include "tests/game/meta/RoomScreenFixture.h"
 
-namespace level_screen_test {
+namespace game_test {
 namespace {
 
 using Core::AnalyticsManager;
@@ -23,14 +23,8 @@ using Services::Parameters;
 using UI::MainMenu::Events::MainMenuUIEvents;
 
 // The reports of a level scene played by the player, as the service layer receives them.
-class AnalyticsReportsTest : public LevelScreenFixture {
+class AnalyticsReportsTest : public GameFixture {
 protected:
-    void TapDeck() {
-        const glm::vec3 deck = world.FindObjectOfType<Cards::DeckManager>()->GetTransform().TransformPoint(
-            {Cards::DeckManager::DeckWidth / 2, 0.0f, 0.0f});
-        Press(engine::PointerAt(deck));
-        Release(engine::PointerAt(deck));
-    }
     void DragWildCardToSlot(int slotIndex) {
         Drag(world.FindObjectOfType<Cards::WildCardSlot>()->MyTransform->Position(), Slot(slotIndex).GetTransform().Position());
     }
@@ -42,7 +36,7 @@ protected:
 // A 2 into the first slot, the wild card raises it to a 4, the table's 4 merges onto it, the 32
 // is discarded, and the deck is tapped once on the way: the table is empty.
 TEST_F(AnalyticsReportsTest, ALevelWonWithEveryHelperReportsItsStartAndSuccessUnderOneIdentifier) {
-    Start(3, {{1, {-6.0f, 6.0f}}, {2, {0.0f, 6.0f}}, {5, {6.0f, 6.0f}}}, Player{.WildCards = 1, .Discards = 1, .TotalLevelsPlayed = 12});
+    Start(3, {{1, {-6.0f, 6.0f}}, {2, {0.0f, 6.0f}}, {5, {6.0f, 6.0f}}}, PlayerStart{.WildCards = 1, .Discards = 1, .TotalLevelsPlayed = 12});
     Frame();
     ASSERT_EQ(Reports().size(), 1u);
     EXPECT_EQ(Reports()[0].Kind, Kind::LevelStarted);
@@ -97,7 +91,7 @@ TEST_F(AnalyticsReportsTest, AConfirmedRestartReportsAFailureWithTheCardsLeftAnd
 }
 
 TEST_F(AnalyticsReportsTest, TheTutorialReportsItsStartAndItsEndWithoutParameters) {
-    Start(0, {{1, {0.0f, 6.0f}}}, Player{}, 1, "Tutorial");
+    Start(0, {{1, {0.0f, 6.0f}}}, PlayerStart{}, 1, "Tutorial");
     std::ostringstream out;
     ASSERT_TRUE(content::Autoplay(world, out).Play(1)) << out.str();
     std::vector<std::string> tutorial;
@@ -116,8 +110,8 @@ TEST_F(AnalyticsReportsTest, TheTutorialReportsItsStartAndItsEndWithoutParameter
 class AnalyticsEventsTest : public AnalyticsReportsTest {
 protected:
     void SetUp() override {
-        LevelScreenFixture::SetUp();
-        Start(0, {{1, {0.0f, 6.0f}}}, Player{.TotalLevelsPlayed = 5});
+        GameFixture::SetUp();
+        Start(0, {{1, {0.0f, 6.0f}}}, PlayerStart{.TotalLevelsPlayed = 5});
         Frame();
         services->Reports.clear();
     }
@@ -184,7 +178,7 @@ TEST_F(AnalyticsEventsTest, ASecondManagerReportsNothingTwice) {
 }
 
 }  // namespace
-}  // namespace level_screen_test
+}  // namespace game_test
 
 namespace meta_test {
 namespace {

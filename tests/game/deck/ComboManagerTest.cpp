@@ -8,9 +8,9 @@
 #include "game/core/SoundManager.h"
 #include "game/core/events/ComboManagerEvents.h"
 #include "game/core/events/HandSlotManagerEvents.h"
-#include "tests/game/deck/DeckFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace deck_test {
+namespace game_test {
 namespace {
 
 using Cards::Rewards2048;
@@ -27,7 +27,7 @@ std::string Name(Rewards2048 reward) {
 }
 
 // Hears the streak and the 2048 cycle, each notice with its value.
-class ComboManagerTest : public DeckFixture {
+class ComboManagerTest : public GameFixture {
 protected:
     void ListenToCombo() {
         OnEach(ComboManagerEvents::OnStreakStarted,
@@ -164,4 +164,4 @@ TEST_F(ComboManagerTest, RewardsAreDrawnOneDiscardInFiveOneWildCardInFiveAndGold
 }
 
 }  // namespace
-}  // namespace deck_test
+}  // namespace game_test

@@ -9,9 +9,9 @@
 #include "game/core/events/CardEvents.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/core/events/DeckManagerEvents.h"
-#include "tests/game/deck/DeckFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace deck_test {
+namespace game_test {
 namespace {
 
 using Cards::DeckManager;
@@ -22,22 +22,16 @@ using Core::Events::CoreEvents;
 // Half a card's width: where the first card of the row lies along the deck's x.
 constexpr float H = content::CardTemplates::Width / 2;
 
-class DeckManagerTest : public DeckFixture {
+class DeckManagerTest : public GameFixture {
 protected:
     void ListenToDeck() {
-        Listen(DeckManagerEvents::OnNewCardOpenedFromDeck, "Opened");
-        Listen(DeckManagerEvents::OnCardCoinConvertingFinished, "ConvertingFinished");
-        Listen(CardEvents::OnCardUsedFromTable, "UsedFromTable");
-        Listen(CoreEvents::OnInGameRewardedADStarted, "AdStarted");
-        Listen(CoreEvents::OnInGameRewardedADFinished, "AdFinished");
-        Listen(CoreEvents::StartLevelSuccessAnims, "Won");
         OnEach(DeckManagerEvents::OnDeckTopCardRefreshed, [this](Card* card) { refreshed.push_back(card); });
     }
     // A tap on the deck; true when it opened a card.
     bool TapOpens() {
-        const size_t before = Count("Opened");
+        const size_t before = notices.Count("DeckOpened");
         TapDeck();
-        return Count("Opened") > before;
+        return notices.Count("DeckOpened") > before;
     }
     std::vector<Card*> ClosedRow() {
         std::vector<Card*> row;
@@ -80,16 +74,17 @@ TEST_P(DeckRowGeometry, FillsTheDeckWidthFromTheFirstCardsLeftEdgeToTheLastCards
     EXPECT_EQ(Deck().GetOpenedCardsInDeck().size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DeckRowGeometry, ::testing::Values(1, 2, 7));
+INSTANTIATE_TEST_SUITE_P(Sizes, DeckRowGeometry, ::testing::Values(1, 2, 7),
+                         [](const auto& info) { return "Deck" + std::to_string(info.param); });
 
 TEST_F(DeckManagerTest, TheTopCardOpensOntoTheSpotWhenTheDealEnds) {
     ListenToDeck();
     Start(3, TableOf({1}));
     Run(DealOf(1) - 0.1f);
-    EXPECT_EQ(Count("Opened"), 0u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 0u);
     Card* top = Deck().GetClosedCardsInDeck().back().Get();
     Run(0.3f);
-    EXPECT_EQ(Count("Opened"), 1u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 1u);
     ASSERT_EQ(Deck().GetCurrentOpenCard(), top);
     EXPECT_EQ(refreshed, std::vector<Card*>{top});
     EXPECT_FALSE(top->IsClosed);
@@ -104,7 +99,7 @@ TEST_F(DeckManagerTest, SizeBelowZeroBuildsNoDeckWithALogLine) {
     Start(-3, TableOf({1}));
     Run(DealOf(1) + 0.2f);
     EXPECT_TRUE(Deck().GetCardsInDeck().empty());
-    EXPECT_EQ(Count("Opened"), 0u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 0u);
     Deck().SetDeckSize(-3);
     EXPECT_EQ(Deck().GetDeckSize(), 0);
     EXPECT_TRUE(log.Contains("-3 cards was asked for; the level has no deck"));
@@ -117,10 +112,10 @@ TEST_F(DeckManagerTest, SizeAboveSixtyIsCappedWithALogLineAndItsFirstCardWaitsFo
     Run(DealOf(1) + 0.2f);
     EXPECT_TRUE(log.Contains("75 cards was asked for; it holds 60"));
     EXPECT_EQ(Deck().GetCardsInDeck().size(), 60u);
-    EXPECT_EQ(Count("Opened"), 0u) << "the row is still flying in";
+    EXPECT_EQ(notices.Count("DeckOpened"), 0u) << "the row is still flying in";
     EXPECT_FALSE(TapOpens());
     Run(0.05f + 60 * 0.05f + 1.0f - DealOf(1));
-    EXPECT_EQ(Count("Opened"), 1u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 1u);
 }
 
 // --- taps
@@ -131,7 +126,7 @@ TEST_F(DeckManagerTest, TapsAreRefusedDuringTheDealWhileACardOpensAndWhileInputI
     Run(1.6f);
     EXPECT_FALSE(TapOpens()) << "during the deal";
     Run(DealOf(1) + 0.2f - world.Time());
-    ASSERT_EQ(Count("Opened"), 1u);
+    ASSERT_EQ(notices.Count("DeckOpened"), 1u);
 
     EXPECT_TRUE(TapOpens());
     EXPECT_FALSE(TapOpens()) << "while the card opens";
@@ -166,12 +161,12 @@ TEST_F(DeckManagerTest, OnlyTheNewestOpenCardPlaysAndUsingItBringsTheOneBelowBac
     EXPECT_FALSE(first.IsClosed);
     EXPECT_EQ(Deck().GetCurrentOpenCard(), &first);
     EXPECT_EQ(refreshed.back(), &first);
-    EXPECT_EQ(Count("Opened"), 2u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 2u);
 
     // With the pile empty the last closed card turns up by itself.
     Card& last = *Deck().GetClosedCardsInDeck().back();
     DragToSlot(first, 1);
-    EXPECT_EQ(Count("Opened"), 3u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 3u);
     EXPECT_EQ(Deck().GetCurrentOpenCard(), &last);
     EXPECT_TRUE(Deck().GetClosedCardsInDeck().empty());
 }
@@ -195,7 +190,7 @@ TEST_F(DeckManagerTest, AnEmptiedDeckTakesASpecificCardThatTurnsUpWhenItHasArriv
     EXPECT_FALSE(TapOpens()) << "while it flies into the row";
     Run(DeckManager::ArrangeDuration);
     EXPECT_EQ(Deck().GetCurrentOpenCard(), card) << "the empty pile takes it at once";
-    EXPECT_EQ(Count("Opened"), 2u);
+    EXPECT_EQ(notices.Count("DeckOpened"), 2u);
 }
 
 TEST_F(DeckManagerTest, ADisabledDeckHidesAndLocksItsCardsAndIgnoresTapsUntilEnabled) {
@@ -238,13 +233,13 @@ TEST_P(DeckWildCardJoin, AnUncoveredWildCardFliesIntoTheRowAndLeavesTheTableWhen
     EXPECT_EQ(ClosedRow(), row);
     EXPECT_EQ(wild.ThisCardPlace, CardPlace::InTable) << "still on its way";
     EXPECT_TRUE(InTable(wild));
-    EXPECT_EQ(Count("UsedFromTable"), 1u);
+    EXPECT_EQ(notices.Count("UsedFromTable"), 1u);
     EXPECT_FALSE(TapOpens()) << "while the row is arranged";
 
     Run(1.0f);
     EXPECT_EQ(wild.ThisCardPlace, CardPlace::InDeck);
     EXPECT_FALSE(InTable(wild));
-    EXPECT_EQ(Count("UsedFromTable"), 2u);
+    EXPECT_EQ(notices.Count("UsedFromTable"), 2u);
     EXPECT_EQ(wild.GetTransform().Parent(), &Deck().GetTransform());
     EXPECT_TRUE(wild.IsClosed);
     EXPECT_EQ(wild.LayerZ, static_cast<int>(GetParam().RowIndex) - 5);
@@ -262,6 +257,58 @@ INSTANTIATE_TEST_SUITE_P(Rows, DeckWildCardJoin,
                          ::testing::Values(WildCardJoin{5, 3},   // four closed cards: it becomes the fourth of five
                                            WildCardJoin{3, 2}),  // two closed cards: it joins at the end
                          [](const auto& info) { return "Deck" + std::to_string(info.param.DeckSize); });
+
+// A wild card from high on the table takes the row's depth, behind the deck's collider, so
+// taps anywhere on the row still open the deck's cards one after another.
+TEST_F(DeckManagerTest, AWildCardFromHighOnTheTableLiesInTheRowAndTapsOnItOpenTheDeck) {
+    const glm::vec2 wildAt{0.0f, 6.0f};
+    StartAndDeal(3, {{13, wildAt, 4, true}, {1, {0.0f, 6.5f}, 5}, {4, {-7.0f, 11.0f}}});
+    Card& wild = TableCardAt(wildAt);
+    DragToSlot(TableCardAt({0.0f, 6.5f}), 0);
+    Run(DeckManager::ArrangeDuration);
+    ASSERT_EQ(wild.ThisCardPlace, CardPlace::InDeck);
+    EXPECT_FLOAT_EQ(wild.MyTransform->LocalPosition().z, DeckManager::RowDepth);
+
+    std::vector<glm::vec3> places;
+    for (Card* card : ClosedRow()) places.push_back(card->MyTransform->Position());
+    ASSERT_EQ(places.size(), 3u);
+    // The top card opens first, so the taps go from the top of the row to its bottom.
+    for (auto at = places.rbegin(); at != places.rend(); ++at) {
+        SCOPED_TRACE("a tap at x " + std::to_string(at->x));
+        const size_t before = notices.Count("DeckOpened");
+        Tap(*at);
+        EXPECT_EQ(notices.Count("DeckOpened"), before + 1);
+        Run(0.3f);
+    }
+}
+
+// Two wild cards under a 2, one on the other: the lower one is uncovered when the upper one
+// arrives in the row, and the row is laid out again while the deck has no open card.
+TEST_F(DeckManagerTest, AWildCardUncoveredByAnotherOnesArrivalJoinsTheRowAndTheDeckOpensItsTopCard) {
+    const glm::vec2 lowerAt{0.0f, 6.0f};
+    const glm::vec2 upperAt{0.0f, 6.5f};
+    const glm::vec2 twoAt{0.0f, 7.0f};
+    StartAndDeal(1, {{13, lowerAt, 4, true}, {13, upperAt, 5, true}, {1, twoAt, 6}, {4, {-7.0f, 11.0f}}});
+    Card& lower = TableCardAt(lowerAt);
+    Card& upper = TableCardAt(upperAt);
+    // The deck's only card is played: the row and the open pile are empty when the wild cards come.
+    Card* open = Deck().GetCurrentOpenCard();
+    ASSERT_NE(open, nullptr);
+    DragToSlot(*open, 1);
+    DragToSlot(TableCardAt(twoAt), 0);
+    Run(2 * DeckManager::ArrangeDuration + 0.5f);
+
+    EXPECT_EQ(lower.ThisCardPlace, CardPlace::InDeck);
+    EXPECT_EQ(upper.ThisCardPlace, CardPlace::InDeck);
+    Card* top = Deck().GetCurrentOpenCard();
+    ASSERT_NE(top, nullptr);
+    EXPECT_FALSE(top->IsClosed);
+    ExpectNear(top->MyTransform->Position(), top->InitPos);
+    EXPECT_NEAR(top->MyTransform->Position().x, Deck().GetDeckOpenCardPos().x, 1e-3f) << "it lies on the open-card spot";
+    EXPECT_NEAR(top->MyTransform->Position().y, Deck().GetDeckOpenCardPos().y, 1e-3f);
+    EXPECT_EQ(ClosedRow().size(), 1u);
+    EXPECT_TRUE(TapOpens());
+}
 
 // --- five more cards for an advertisement
 
@@ -287,7 +334,7 @@ TEST_F(DeckRewardedCards, TheEmptyDeckOffersFiveCardsThatCopyTheFirstTwoHandValu
     EXPECT_FALSE(CanInput());
     ASSERT_TRUE(services->AnswerNextAd(true));
     EXPECT_TRUE(CanInput());
-    EXPECT_EQ(Notices().back(), "AdFinished");
+    EXPECT_EQ(notices.Names({"AdStarted", "AdFinished"}).back(), "AdFinished");
     EXPECT_FALSE(Deck().IsRewardedButtonActive());
     EXPECT_FALSE(Deck().AddRewardedCardsSprite->IsActiveSelf());
 
@@ -320,7 +367,7 @@ TEST_F(DeckRewardedCards, WithoutAnAdvertisementTheTapDoesNothing) {
     TapDeck();
     EXPECT_TRUE(services->AdRequests.empty());
     EXPECT_TRUE(CanInput());
-    EXPECT_EQ(Count("AdStarted"), 0u);
+    EXPECT_EQ(notices.Count("AdStarted"), 0u);
 }
 
 TEST_F(DeckRewardedCards, TheOfferComesWhenAnAdvertisementBecomesAvailable) {
@@ -344,7 +391,7 @@ protected:
         open = Deck().GetCurrentOpenCard();
         goldBefore = PlayerManager().GetGold();
         DragToSlot(TableCardAt({-7.0f, 6.0f}), 0);
-        ASSERT_EQ(Count("Won"), 1u);
+        ASSERT_EQ(notices.Count("SuccessAnims"), 1u);
     }
     // When each closed card gave way to its coin, in row order (-1: never).
     std::vector<float> HiddenAt(float seconds) {
@@ -357,9 +404,8 @@ protected:
         return at;
     }
     float TimeOf(const std::string& notice) const {
-        for (const auto& h : heard)
-            if (h.Notice == notice) return h.At;
-        return -1.0f;
+        const std::vector<float> times = notices.TimesOf(notice);
+        return times.empty() ? -1.0f : times.front();
     }
     static float WaitBetween(const Card& card) {
         using Cards::CardComponents::CardToCoinConverter;
@@ -378,22 +424,22 @@ protected:
 TEST_F(DeckCoinConversion, GroupOneTurnsTheClosedCardsIntoCoinsOneAfterAnotherInRowOrder) {
     WinWithThreeClosedCards(1);
     const float wait = WaitBetween(*row[0]);
-    const float won = TimeOf("Won");
+    const float won = TimeOf("SuccessAnims");
     const std::vector<float> hidden = HiddenAt(3 * wait + 1.0f);
     for (size_t i = 0; i < row.size(); ++i) {
         SCOPED_TRACE("card " + std::to_string(i));
         EXPECT_NEAR(hidden[i] - won, static_cast<float>(i) * wait + 0.2f, 4 * Dt);
     }
-    EXPECT_NEAR(TimeOf("ConvertingFinished") - won, 3 * wait, 4 * Dt);
-    EXPECT_EQ(Count("ConvertingFinished"), 1u);
+    EXPECT_NEAR(TimeOf("Converted") - won, 3 * wait, 4 * Dt);
+    EXPECT_EQ(notices.Count("Converted"), 1u);
     EXPECT_EQ(PlayerManager().GetGold(), goldBefore + 3 * content::CardTemplates::CoinValue + Cards::LevelManager::GoldPerLevel);
     EXPECT_TRUE(open->MyMeshRenderer->IsEnabled()) << "the open card is not converted";
 }
 
 TEST_F(DeckCoinConversion, GroupTwoConvertsNothingAndReportsAtOnce) {
     WinWithThreeClosedCards(2);
-    EXPECT_EQ(Count("ConvertingFinished"), 1u);
-    EXPECT_EQ(TimeOf("ConvertingFinished"), TimeOf("Won"));
+    EXPECT_EQ(notices.Count("Converted"), 1u);
+    EXPECT_EQ(TimeOf("Converted"), TimeOf("SuccessAnims"));
     for (float hidden : HiddenAt(2.0f)) EXPECT_LT(hidden, 0.0f);
     EXPECT_EQ(PlayerManager().GetGold(), goldBefore + Cards::LevelManager::GoldPerLevel);
 }
@@ -403,8 +449,8 @@ TEST_F(DeckCoinConversion, ADisabledDeckReportsAtOnce) {
     StartAndDeal(4, TableOf({1}));
     Deck().Disable();
     DragToSlot(TableCardAt({-7.0f, 6.0f}), 0);
-    ASSERT_EQ(Count("Won"), 1u);
-    EXPECT_EQ(TimeOf("ConvertingFinished"), TimeOf("Won"));
+    ASSERT_EQ(notices.Count("SuccessAnims"), 1u);
+    EXPECT_EQ(TimeOf("Converted"), TimeOf("SuccessAnims"));
 }
 
 TEST_F(DeckCoinConversion, WaitsForRewardedCardsStillFlyingIntoTheRow) {
@@ -415,11 +461,11 @@ TEST_F(DeckCoinConversion, WaitsForRewardedCardsStillFlyingIntoTheRow) {
     const float arriving = world.Time() + DeckManager::ArrangeDuration;
     row = ClosedRow();
     DragToSlot(TableCardAt({-7.0f, 6.0f}), 0);
-    ASSERT_EQ(Count("Won"), 1u);
+    ASSERT_EQ(notices.Count("SuccessAnims"), 1u);
     const std::vector<float> hidden = HiddenAt(DeckManager::ArrangeDuration + 5 * WaitBetween(*row[0]) + 1.0f);
     EXPECT_NEAR(hidden[0], arriving + 0.2f, 4 * Dt) << "the first card turned into coins only after the row had arrived";
-    EXPECT_GT(TimeOf("ConvertingFinished"), arriving);
+    EXPECT_GT(TimeOf("Converted"), arriving);
 }
 
 }  // namespace
-}  // namespace deck_test
+}  // namespace game_test

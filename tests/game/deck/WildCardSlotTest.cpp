@@ -13,29 +13,29 @@
 #include "game/core/GameManager.h"
 #include "game/core/events/ComboManagerEvents.h"
 #include "game/core/events/CoreEvents.h"
-#include "tests/game/deck/DeckFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace deck_test {
+namespace game_test {
 namespace {
 
 using Cards::WildCardSlot;
 using Core::Events::CoreEvents;
 
-class WildCardSlotTest : public DeckFixture {
+class WildCardSlotTest : public GameFixture {
 protected:
     void TearDown() override {
         if (_tutorial) engine::SceneRegistry::Register(Core::GameManager::InTutorialSceneName, *_tutorial);
-        DeckFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     // The level scene as the tutorial scene: the same table under the name "Tutorial".
-    void StartInTutorialScene(int deckSize, const std::vector<TableCard>& table, const Player& player) {
+    void StartInTutorialScene(int deckSize, const std::vector<TableCard>& table, const PlayerStart& player) {
         Start(deckSize, table, player);
         if (const auto* tutorial = engine::SceneRegistry::Find(Core::GameManager::InTutorialSceneName)) _tutorial = *tutorial;
         engine::SceneRegistry::Register(Core::GameManager::InTutorialSceneName,
                                         *engine::SceneRegistry::Find(Core::GameManager::InGameSceneName));
         world.LoadSceneNow(Core::GameManager::InTutorialSceneName);
-        Run(DealOf(tableCards) + 0.2f);
+        Deal();
     }
 
     glm::vec3 SlotPosition() { return WildSlot().MyTransform->Position(); }
@@ -170,4 +170,4 @@ TEST_F(WildCardSlotTest, TheTutorialSceneShowsNoOfferAndPlaysNoAdvertisement) {
 }
 
 }  // namespace
-}  // namespace deck_test
+}  // namespace game_test

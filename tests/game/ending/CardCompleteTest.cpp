@@ -1,10 +1,10 @@
 #include "content/cards/CardCompletionParts.h"
 #include "game/animations/CardPointParticles.h"
 #include "game/core/events/CardEvents.h"
-#include "game/ending/LevelScreenFixture.h"
+#include "tests/game/GameFixture.h"
 #include "game/ui/ingame/Streak2048UIManager.h"
 
-namespace level_screen_test {
+namespace game_test {
 namespace {
 
 using Cards::Events::CardEvents;
@@ -14,7 +14,7 @@ constexpr glm::vec2 OpenAt{-4.0f, 6.0f};
 constexpr glm::vec2 StaysAt{4.0f, 6.0f};  // keeps the level going
 
 // A 1024 waits in the first slot; the table's open 1024 goes onto it.
-class CardCompleteTest : public LevelScreenFixture {
+class CardCompleteTest : public GameFixture {
 protected:
     void MergeTo2048() {
         StartAndDeal(0, {{C1024, OpenAt}, {1, StaysAt}});
@@ -38,7 +38,7 @@ TEST_F(CardCompleteTest, A2048LeavesItsSlotAndPlayAtOnceAndIsGoneWhenItsAnimatio
     // The merge's later steps already see a card out of play.
     EXPECT_EQ(placeWhenMerged, CardPlace::Destroyed);
     EXPECT_FALSE(Slot(0).IsFull);
-    EXPECT_EQ(target->TypeID, 11);
+    EXPECT_EQ(target->TypeID, Cards::CardList::Card2048ID);
     EXPECT_EQ(target->GetObject().Tag, "Untagged");
     EXPECT_FALSE(target->IsEnabled());
     EXPECT_EQ(EffectsPlaying(Core::SoundManager::Instance->CardComplete2048), 1u);
@@ -80,4 +80,4 @@ TEST_F(CardCompleteTest, WithoutA2048RowNoPointParticlesFly) {
 }
 
 }  // namespace
-}  // namespace level_screen_test
+}  // namespace game_test

@@ -1,19 +1,22 @@
 #include "engine/app/Application.h"
 #include "game/core/events/CoreEvents.h"
-#include "game/ending/LevelScreenFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace level_screen_test {
+namespace game_test {
 namespace {
 
 using Core::Events::CoreEvents;
 
 const std::vector<TableCard> TwoCards = {{1, {-4.0f, 6.0f}}, {2, {4.0f, 6.0f}}};
 
-using RestartTest = LevelScreenFixture;
+// The notices of a level's start and end.
+const std::vector<std::string> LevelEnds = {"LevelStarted", "LevelFail", "LevelSuccess"};
+
+using RestartTest = GameFixture;
 
 TEST_F(RestartTest, TheConfirmationClosesWithoutRestartingByItsCloseButtonOrEsc) {
     StartAndDeal(3, TwoCards);
-    Listen(CoreEvents::OnLevelFail, "Fail");
+    notices.Clear();
     Click("RestartButton");
     EXPECT_TRUE(Shown(Screens().RestartWarning));
     Click("RestartNoBtn");
@@ -24,7 +27,7 @@ TEST_F(RestartTest, TheConfirmationClosesWithoutRestartingByItsCloseButtonOrEsc)
     EXPECT_FALSE(Shown(Screens().RestartWarning));
     // Esc means nothing to a closed panel.
     engine::Application::OnEscape.Invoke();
-    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(notices.Only(LevelEnds).empty());
     EXPECT_TRUE(Shown(Screens().RestartButton));
 }
 
@@ -34,18 +37,17 @@ struct Group {
     const char* OtherFailScreen;
 };
 
-class ConfirmedRestartTest : public LevelScreenFixture, public ::testing::WithParamInterface<Group> {};
+class ConfirmedRestartTest : public GameFixture, public ::testing::WithParamInterface<Group> {};
 
 TEST_P(ConfirmedRestartTest, FailsTheLevelWithTheGroupsScreenAndSoundAndTryAgainPlaysItAfresh) {
     const Group& group = GetParam();
-    StartAndDeal(3, TwoCards, Player{}, group.Number);
-    Listen(CoreEvents::OnLevelFail, "Fail");
-    Listen(CoreEvents::OnLevelSuccess, "Success");
+    StartAndDeal(3, TwoCards, PlayerStart{}, group.Number);
+    notices.Clear();
     ASSERT_TRUE(MusicPlaying());
     Click("RestartButton");
     Click("RestartYesBtn");
 
-    EXPECT_EQ(Notices(), std::vector<std::string>{"Fail"});
+    EXPECT_EQ(notices.Names(LevelEnds), std::vector<std::string>{"LevelFail"});
     EXPECT_FALSE(Shown(Screens().RestartWarning));
     EXPECT_FALSE(Shown(Screens().RestartButton));
     EXPECT_FALSE(Shown(Screens().StreakSlider));
@@ -61,28 +63,28 @@ TEST_P(ConfirmedRestartTest, FailsTheLevelWithTheGroupsScreenAndSoundAndTryAgain
     EXPECT_EQ(PlayerManager().GetGold(), 400);
     EXPECT_EQ(SavedPlayer()["CurrentLevel"], LevelNumber);
 
-    Listen(CoreEvents::OnLevelStarted, "Started");
     Click("TryAgainBut");
     Run(0.1f);
     EXPECT_EQ(world.ActiveSceneName(), "InGame");
-    EXPECT_EQ(Notices(), (std::vector<std::string>{"Fail", "Started"}));
+    EXPECT_EQ(notices.Names(LevelEnds), (std::vector<std::string>{"LevelFail", "LevelStarted"}));
     EXPECT_FALSE(Shown(group.FailScreen));
     EXPECT_TRUE(Shown("RestartButton"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, ConfirmedRestartTest,
-                         ::testing::Values(Group{1, "FailScreen", "NoMetaFailScreen"}, Group{2, "NoMetaFailScreen", "FailScreen"}));
+                         ::testing::Values(Group{1, "FailScreen", "NoMetaFailScreen"}, Group{2, "NoMetaFailScreen", "FailScreen"}),
+                         [](const auto& info) { return "Group" + std::to_string(info.param.Number); });
 
 // A bomb may end the level while the confirmation is open: its yes is gone with it.
 TEST_F(RestartTest, ALevelThatFailsWhileTheConfirmationIsOpenCannotFailTwice) {
     StartAndDeal(3, TwoCards);
-    Listen(CoreEvents::OnLevelFail, "Fail");
+    notices.Clear();
     Click("RestartButton");
     CoreEvents::OnLevelFail.Invoke();
     EXPECT_FALSE(Shown(Screens().RestartWarning));
     EXPECT_TRUE(Shown("FailScreen"));
-    EXPECT_EQ(Notices(), std::vector<std::string>{"Fail"});
+    EXPECT_EQ(notices.Names(LevelEnds), std::vector<std::string>{"LevelFail"});
 }
 
 }  // namespace
-}  // namespace level_screen_test
+}  // namespace game_test

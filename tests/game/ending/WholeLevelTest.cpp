@@ -1,9 +1,9 @@
-#include "game/ending/LevelScreenFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace level_screen_test {
+namespace game_test {
 namespace {
 
-using WholeLevelTest = LevelScreenFixture;
+using WholeLevelTest = GameFixture;
 
 // Two 2s on the table: into the first slot, the second onto it, and the table is empty.
 TEST_F(WholeLevelTest, APlayerEmptiesTheTableSeesTheWinScreenAndTheSaveFileHoldsTheNextLevelAndTheGold) {
@@ -27,4 +27,4 @@ TEST_F(WholeLevelTest, APlayerEmptiesTheTableSeesTheWinScreenAndTheSaveFileHolds
 }
 
 }  // namespace
-}  // namespace level_screen_test
+}  // namespace game_test

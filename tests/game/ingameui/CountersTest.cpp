@@ -2,19 +2,22 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UIText.h"
 #include "game/cards/components/bomb/BombCounterLabel.h"
-#include "game/ending/LevelScreenFixture.h"
+#include "tests/game/GameFixture.h"
 #include "game/ui/ingame/InGameGoldCurrencyUI.h"
 #include "game/ui/ingame/texts/RemainingDiscardTMP.h"
 #include "game/ui/ingame/texts/RemainingWildCardTMP.h"
 
-namespace level_screen_test {
+namespace game_test {
 namespace {
 
 using Cards::CardComponents::BombCards::BombCounterLabel;
 
-class CountersTest : public LevelScreenFixture {
+class CountersTest : public GameFixture {
 protected:
-    void SetUp() override { StartAndDeal(0, {{1, {0.0f, 6.0f}}}, Player{650, 2, 3, 12}); }
+    void SetUp() override {
+        GameFixture::SetUp();
+        StartAndDeal(0, {{1, {0.0f, 6.0f}}}, PlayerStart{650, 2, 3, 12});
+    }
 
     std::string ScreenText(const std::string& name) { return world.FindObject(name)->GetComponent<engine::UIText>()->Text; }
     template <class Counter>
@@ -42,7 +45,7 @@ TEST_F(CountersTest, ShowTheLevelPlayedTheGoldAndTheStocksAndFollowEveryChange) 
 TEST_F(CountersTest, TheGoldIconSparklesOnEveryChangeWhereItShowsInTheWorld) {
     const glm::vec3 icon = world.FindObject("GoldIcon")->GetTransform().Position();
     const glm::vec3 at = engine::Camera::Main()->ScreenToWorldPoint({icon.x, icon.y, UI::InGame::InGameGoldCurrencyUI::EffectDepth});
-    ExpectNearPoint(Sparkle().GetTransform().Position(), at);
+    ExpectNear(Sparkle().GetTransform().Position(), at);
     EXPECT_FALSE(Sparkle().IsPlaying());
     PlayerManager().AddGold(10);
     EXPECT_TRUE(Sparkle().IsPlaying());
@@ -53,4 +56,4 @@ TEST_F(CountersTest, TheGoldIconSparklesOnEveryChangeWhereItShowsInTheWorld) {
 }
 
 }  // namespace
-}  // namespace level_screen_test
+}  // namespace game_test

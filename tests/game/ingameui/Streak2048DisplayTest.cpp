@@ -6,10 +6,10 @@
 #include "game/cards/DiscardSlot.h"
 #include "game/core/events/ComboManagerEvents.h"
 #include "game/core/events/Streak2048UIManagerEvents.h"
-#include "game/ending/LevelScreenFixture.h"
+#include "tests/game/GameFixture.h"
 #include "game/ui/ingame/Streak2048UIManager.h"
 
-namespace level_screen_test {
+namespace game_test {
 namespace {
 
 using Cards::Rewards2048;
@@ -19,9 +19,10 @@ using UI::InGame::Streak2048UIManager;
 constexpr float FillDelay = Streak2048UIManager::DotFillDelay;
 
 // The row's notices raised as the combo manager raises them.
-class Streak2048DisplayTest : public LevelScreenFixture {
+class Streak2048DisplayTest : public GameFixture {
 protected:
     void SetUp() override {
+        GameFixture::SetUp();
         OnEach(ComboManagerEvents::OnNewStreak2048RewardSet, [this](Rewards2048 reward) { announced.push_back(reward); });
         StartAndDeal(0, {{1, {0.0f, 6.0f}}});
     }
@@ -69,26 +70,26 @@ TEST_F(Streak2048DisplayTest, TheLevelStartsWithTheFirstRewardShownAndNoDotFull)
     ASSERT_EQ(announced.size(), 1u);
     EXPECT_EQ(RewardShown(), PictureOf(announced.front()));
     EXPECT_EQ(Dots(), "---");
-    ExpectNearPoint(Display().PointParticlesMovePos, DotWorldPoint(0));
+    ExpectNear(Display().PointParticlesMovePos, DotWorldPoint(0));
 }
 
 TEST_F(Streak2048DisplayTest, EachDotFillsASecondAfterItsCompletionAndAPaidCoinRowRainsCoins) {
     size_t showers = 0;
     OnEach(UI::InGame::Events::Streak2048UIManagerEvents::DoCoinRewardAnim, [&showers] { ++showers; });
     Complete(1);
-    ExpectNearPoint(Display().PointParticlesMovePos, DotWorldPoint(0));
+    ExpectNear(Display().PointParticlesMovePos, DotWorldPoint(0));
     Run(FillDelay - 2 * Dt);
     EXPECT_EQ(Dots(), "---");
     Run(2 * Dt);
     EXPECT_EQ(Dots(), "x--");
     Complete(2);
-    ExpectNearPoint(Display().PointParticlesMovePos, DotWorldPoint(1));
+    ExpectNear(Display().PointParticlesMovePos, DotWorldPoint(1));
     Run(FillDelay);
     EXPECT_EQ(Dots(), "xx-");
 
     const std::string before = RewardShown();
     CompletePaying(Rewards2048::Coin, Rewards2048::Discard);
-    ExpectNearPoint(Display().PointParticlesMovePos, DotWorldPoint(2));
+    ExpectNear(Display().PointParticlesMovePos, DotWorldPoint(2));
     Run(FillDelay - 2 * Dt);
     EXPECT_EQ(RewardShown(), before);
     EXPECT_EQ(showers, 0u);
@@ -100,7 +101,7 @@ TEST_F(Streak2048DisplayTest, EachDotFillsASecondAfterItsCompletionAndAPaidCoinR
 
     // The next row's first completion aims at the first dot and empties the row a second later.
     Complete(1);
-    ExpectNearPoint(Display().PointParticlesMovePos, DotWorldPoint(0));
+    ExpectNear(Display().PointParticlesMovePos, DotWorldPoint(0));
     EXPECT_EQ(Dots(), "xxx");
     Run(FillDelay);
     EXPECT_EQ(Dots(), "x--");
@@ -135,4 +136,4 @@ TEST_F(Streak2048DisplayTest, APaidDiscardFliesFromItsPictureToTheDiscardSlotGro
 }
 
 }  // namespace
-}  // namespace level_screen_test
+}  // namespace game_test

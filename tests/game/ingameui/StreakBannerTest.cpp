@@ -1,8 +1,8 @@
 #include "content/scenes/InGameScreenArt.h"
 #include "game/core/events/ComboManagerEvents.h"
-#include "game/ending/LevelScreenFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace level_screen_test {
+namespace game_test {
 namespace {
 
 using Cards::Events::ComboManagerEvents;
@@ -12,7 +12,7 @@ struct StreakCase {
     const char* Banner;  // null: none
 };
 
-class StreakBannerTest : public LevelScreenFixture, public ::testing::WithParamInterface<StreakCase> {
+class StreakBannerTest : public GameFixture, public ::testing::WithParamInterface<StreakCase> {
 protected:
     std::vector<std::string> BannersShown() {
         std::vector<std::string> shown;
@@ -37,9 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Streaks, StreakBannerTest,
                          ::testing::Values(StreakCase{15, "GoodStreak"}, StreakCase{30, "GoodStreak"}, StreakCase{3, "GoodStreak"},
                                            StreakCase{10, "StreakOnFire"}, StreakCase{20, "StreakOnFire"},
                                            StreakCase{5, "GreatStreak"}, StreakCase{25, "GreatStreak"}, StreakCase{4, nullptr},
-                                           StreakCase{1, nullptr}));
+                                           StreakCase{1, nullptr}),
+                         [](const auto& info) { return "Streak" + std::to_string(info.param.Streak); });
 
-using StreakBannerReplayTest = LevelScreenFixture;
+using StreakBannerReplayTest = GameFixture;
 
 TEST_F(StreakBannerReplayTest, ABannerStillShowingStartsOverForTheNextStreak) {
     StartAndDeal(0, {{1, {0.0f, 6.0f}}});
@@ -51,4 +52,4 @@ TEST_F(StreakBannerReplayTest, ABannerStillShowingStartsOverForTheNextStreak) {
 }
 
 }  // namespace
-}  // namespace level_screen_test
+}  // namespace game_test

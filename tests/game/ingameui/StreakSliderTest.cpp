@@ -3,19 +3,20 @@
 #include "game/cards/WildCardSlot.h"
 #include "game/core/events/ComboManagerEvents.h"
 #include "game/core/events/CoreEvents.h"
-#include "game/ending/LevelScreenFixture.h"
+#include "tests/game/GameFixture.h"
 #include "game/ui/ingame/SteakSlider.h"
 #include "game/ui/ingame/WildCardInUIImg.h"
 
-namespace level_screen_test {
+namespace game_test {
 namespace {
 
 using Cards::Events::ComboManagerEvents;
 
 // The streak's notices raised as the combo manager raises them.
-class StreakSliderTest : public LevelScreenFixture {
+class StreakSliderTest : public GameFixture {
 protected:
     void SetUp() override {
+        GameFixture::SetUp();
         StartAndDeal(0, {{1, {0.0f, 6.0f}}});
         _slider = world.FindObjectOfType<UI::InGame::SteakSlider>();
     }
@@ -47,6 +48,15 @@ protected:
 private:
     UI::InGame::SteakSlider* _slider = nullptr;
 };
+
+// Shown, every picture of the bar is tinted opaque white, translucent pictures included.
+TEST_F(StreakSliderTest, ShownTheBarIsOpaqueWhiteEverywhere) {
+    StartStreak(0);
+    for (engine::UIImage* image : Slider().GetObject().GetComponentsInChildren<engine::UIImage>(true)) {
+        SCOPED_TRACE(image->GetObject().Name);
+        EXPECT_TRUE(image->Color == engine::Color::White());
+    }
+}
 
 TEST_F(StreakSliderTest, AStreakOfFiveFillsTheBarAndSendsOneWildCardToTheSlotAndTheSixthStartsOver) {
     EXPECT_EQ(BarAlpha(), 0.0f);
@@ -107,4 +117,4 @@ TEST_F(StreakSliderTest, TheBarHidesWhenTheLevelEnds) {
 }
 
 }  // namespace
-}  // namespace level_screen_test
+}  // namespace game_test

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
-#include "game/ending/LevelScreenFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace level_screen_test {
+namespace game_test {
 namespace {
 
 struct WindowShape {
@@ -10,7 +10,7 @@ struct WindowShape {
     float OrthographicSize;
 };
 
-class TableCameraTest : public LevelScreenFixture, public ::testing::WithParamInterface<WindowShape> {};
+class TableCameraTest : public GameFixture, public ::testing::WithParamInterface<WindowShape> {};
 
 // A phone-shaped window shows the table's full width; a wide one keeps the height the layout needs.
 TEST_P(TableCameraTest, FramesTheTableForTheWindowShape) {
@@ -22,7 +22,8 @@ TEST_P(TableCameraTest, FramesTheTableForTheWindowShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TableCameraTest,
-                         ::testing::Values(WindowShape{540, 1080, 2.164251f * 5.0f / 0.5f}, WindowShape{1920, 1080, 19.0f}));
+                         ::testing::Values(WindowShape{540, 1080, 2.164251f * 5.0f / 0.5f}, WindowShape{1920, 1080, 19.0f}),
+                         [](const auto& info) { return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height); });
 
 }  // namespace
-}  // namespace level_screen_test
+}  // namespace game_test

@@ -3,12 +3,12 @@
 #include "engine/app/Application.h"
 #include "game/core/InputManager.h"
 #include "game/core/events/CoreEvents.h"
-#include "game/ending/LevelScreenFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace level_screen_test {
+namespace game_test {
 namespace {
 
-class LevelSettingsTest : public LevelScreenFixture {
+class LevelSettingsTest : public GameFixture {
 protected:
     static bool CanInput() { return Core::InputManager::Instance->CanInput(); }
 };
@@ -53,4 +53,4 @@ TEST_F(LevelSettingsTest, ClosingThePanelDoesNotOpenAGateTheLevelHasShut) {
 }
 
 }  // namespace
-}  // namespace level_screen_test
+}  // namespace game_test

@@ -1,23 +1,24 @@
 #include <algorithm>
 
-#include "tests/game/table/TableFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace table_test {
+namespace game_test {
 namespace {
 
 // Six cards: two layers, a tie in y on the lower one, listed out of order.
-const std::vector<LevelCard> Spread = {
-    {3, 1, {4.0f, 8.0f}},  {1, 0, {-4.0f, 2.0f}}, {2, 0, {4.0f, 2.0f}},
-    {4, 0, {0.0f, -1.0f}}, {5, 1, {-4.0f, 12.0f}}, {6, 0, {0.0f, 13.0f}},
+const std::vector<TableCard> Spread = {
+    {3, {4.0f, 8.0f}, 1},  {1, {-4.0f, 2.0f}, 0}, {2, {4.0f, 2.0f}, 0},
+    {4, {0.0f, -1.0f}, 0}, {5, {-4.0f, 12.0f}, 1}, {6, {0.0f, 13.0f}, 0},
 };
 
-class DealTest : public TableFixture {
+class DealTest : public GameFixture {
 protected:
     glm::vec3 StartPoint() { return Object("CardsStartPoint").GetTransform().Position(); }
 };
 
 TEST_F(DealTest, CardsLeaveTheDealingPointLowestLayerFirstThenBottomUpThenLeftToRight) {
-    StartLevel(Spread);
+    Start(0, Spread);
+    Frame();
     // Every card waits at the dealing point, on its edge, for one frame.
     for (Card* card : TableCards()) ExpectNear(card->MyTransform->Position(), StartPoint());
 
@@ -37,72 +38,77 @@ TEST_F(DealTest, CardsLeaveTheDealingPointLowestLayerFirstThenBottomUpThenLeftTo
 }
 
 TEST_F(DealTest, TheDealEndsOneFrameAndAFifthOfASecondPerFourCardsAndTwoSecondsAfterItStarts) {
-    StartLevel(Spread);
+    Start(0, Spread);
+    Frame();
     const float started = world.Time();
     // When the end is announced, the last card's 1.5 s turn is over: every card rests at its
     // place, still face down as it was dealt.
     int settled = 0;
-    typename engine::Channel<>::Key key{};
-    Cards::Events::CardManagerEvents::OnCardDeliveringFinished.Add(notices, key, [&] {
+    OnEach(Cards::Events::CardManagerEvents::OnCardDeliveringFinished, [&] {
         for (Card* card : TableCards()) {
             ExpectNear(card->MyTransform->Position(), card->InitPos);
             EXPECT_NEAR(card->MyTransform->EulerAngles().y, 180.0f, 0.01f);
             ++settled;
         }
     });
-    ASSERT_TRUE(RunUntil([&] { return notices->Count("DealFinished") > 0; }, 10.0f));
+    ASSERT_TRUE(RunUntil([&] { return notices.Count("DealFinished") > 0; }, 10.0f));
     const float expected = Dt + Spread.size() * Cards::CardManager::WaitBetweenDeliveringPerCard + 2.0f;
     EXPECT_NEAR(world.Time() - started, expected, 1.5f * Dt);
     EXPECT_EQ(settled, static_cast<int>(Spread.size()));
 }
 
 TEST_F(DealTest, TheGateStaysShutDuringTheDealAndAPressDoesNothing) {
-    StartLevel({{2, 0, {0.0f, 6.0f}}});
+    Start(0, {{2, {0.0f, 6.0f}}});
+    Frame();
     Run(1.0f);
     ASSERT_FALSE(Gate().CanInput());
     Card& card = CardAt({0.0f, 6.0f});
     Press(card.InitPos);
     Run(0.2f);
     Release(card.InitPos);
-    EXPECT_EQ(notices->Count("MouseDown " + Id(card)), 0u);
+    EXPECT_EQ(notices.Count("MouseDown " + Id(card)), 0u);
     ExpectNear(card.MyTransform->Position(), card.InitPos);
 
-    ASSERT_TRUE(RunUntil([&] { return notices->Count("DealFinished") > 0; }, 5.0f));
+    ASSERT_TRUE(RunUntil([&] { return notices.Count("DealFinished") > 0; }, 5.0f));
     EXPECT_TRUE(Gate().CanInput());
     Run(0.5f);
     Press(card.InitPos);
-    EXPECT_EQ(notices->Count("MouseDown " + Id(card)), 1u);
+    EXPECT_EQ(notices.Count("MouseDown " + Id(card)), 1u);
     EXPECT_FLOAT_EQ(card.MyTransform->Position().z, Card::PickedZ);
 }
 
 TEST_F(DealTest, AnEmptyLevelStillFinishesItsDeal) {
-    StartLevel(std::vector<LevelCard>{});
-    EXPECT_TRUE(RunUntil([&] { return notices->Count("DealFinished") > 0; }, 3.0f));
+    Start(0, {});
+    Frame();
+    EXPECT_TRUE(RunUntil([&] { return notices.Count("DealFinished") > 0; }, 3.0f));
     EXPECT_EQ(Cards::CardManager::Instance->GetRemainingCardsInTableCount(), 0);
-    EXPECT_EQ(notices->Count("NoCardLeft"), 0u);
+    EXPECT_EQ(notices.Count("NoCardLeft"), 0u);
 }
 
 // A card leaves closed while anything covers it and opens when its last cover has gone, in
 // either order of the covers.
-TEST_F(DealTest, ACardOpensWhenItsLastCoverLeaves) {
-    for (bool leftFirst : {true, false}) {
-        SCOPED_TRACE(leftFirst ? "left cover first" : "right cover first");
-        StartAndDeal({{3, 0, {0.0f, 6.0f}}, {1, 1, {-1.6f, 8.0f}}, {2, 1, {1.6f, 8.0f}}, {4, 0, {7.0f, 6.0f}}});
-        Card& covered = CardAt({0.0f, 6.0f});
-        Card& left = CardAt({-1.6f, 8.0f});
-        Card& right = CardAt({1.6f, 8.0f});
-        EXPECT_TRUE(covered.IsClosed);
-        EXPECT_FALSE(left.IsClosed);
-        EXPECT_FALSE(right.IsClosed);
-        EXPECT_FALSE(CardAt({7.0f, 6.0f}).IsClosed) << "an uncovered card of the lowest layer is open";
+class DealCoverOrder : public DealTest, public ::testing::WithParamInterface<bool> {};
 
-        Drag(leftFirst ? left : right, Slot(0));
-        EXPECT_TRUE(covered.IsClosed);
-        Drag(leftFirst ? right : left, Slot(1));
-        EXPECT_FALSE(covered.IsClosed);
-        EXPECT_EQ(notices->Count("Opened " + Id(covered)), 1u);
-    }
+TEST_P(DealCoverOrder, ACardOpensWhenItsLastCoverLeaves) {
+    const bool leftFirst = GetParam();
+    StartAndDeal(0, {{3, {0.0f, 6.0f}}, {1, {-1.6f, 8.0f}, 1}, {2, {1.6f, 8.0f}, 1}, {4, {7.0f, 6.0f}}});
+    Card& covered = CardAt({0.0f, 6.0f});
+    Card& left = CardAt({-1.6f, 8.0f});
+    Card& right = CardAt({1.6f, 8.0f});
+    EXPECT_TRUE(covered.IsClosed);
+    EXPECT_FALSE(left.IsClosed);
+    EXPECT_FALSE(right.IsClosed);
+    EXPECT_FALSE(CardAt({7.0f, 6.0f}).IsClosed) << "an uncovered card of the lowest layer is open";
+
+    Drag(leftFirst ? left : right, Slot(0));
+    EXPECT_TRUE(covered.IsClosed);
+    Drag(leftFirst ? right : left, Slot(1));
+    EXPECT_FALSE(covered.IsClosed);
+    EXPECT_EQ(notices.Count("Opened " + Id(covered)), 1u);
 }
 
+INSTANTIATE_TEST_SUITE_P(Covers, DealCoverOrder, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "LeftCoverFirst" : "RightCoverFirst"; });
+
 }  // namespace
-}  // namespace table_test
+}  // namespace game_test

@@ -1,21 +1,20 @@
 #include "game/cards/DeckManager.h"
-#include "tests/game/table/TableFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace table_test {
+namespace game_test {
 namespace {
 
 constexpr glm::vec2 TopCard{0.0f, 8.0f};
 constexpr glm::vec2 LastCard{0.0f, 6.4f};
 
 // A 4 covering a 2, and a deck of two cards.
-const std::vector<LevelCard> Pile = {{1, 0, LastCard}, {2, 1, TopCard}};
+const std::vector<TableCard> Pile = {{1, LastCard}, {2, TopCard, 1}};
 
-class DiscardTest : public TableFixture {
+class DiscardTest : public GameFixture {
 protected:
     void Deal(int discards, bool adsAvailable = true) {
         services->SetRewardedAdAvailable(adsAvailable);
-        Player().SetDiscards(discards);
-        StartAndDeal(Pile, 2);
+        StartAndDeal(2, Pile, PlayerStart{.Discards = discards});
     }
     glm::vec3 DiscardPlace() { return Discard().MyTransform->Position(); }
 };
@@ -24,11 +23,11 @@ TEST_F(DiscardTest, ATableCardIsThrownAwayForOneDiscard) {
     Deal(2);
     Card& top = CardAt(TopCard);
     const std::string topId = Id(top);
-    notices->Lines.clear();
+    notices.Clear();
     Drag(top, DiscardPlace());
 
-    EXPECT_EQ(Player().GetDiscards(), 1);
-    EXPECT_EQ(notices->Only({"Discarded", "UsedFromTable", "Destroyed"}),
+    EXPECT_EQ(PlayerManager().GetDiscards(), 1);
+    EXPECT_EQ(notices.Only({"Discarded", "UsedFromTable", "Destroyed"}),
               (std::vector<std::string>{"Discarded 1", "UsedFromTable " + topId, "Destroyed " + topId}));
     EXPECT_EQ(Cards::CardManager::Instance->TotalDiscardUsed, 1);
     // The card below is free now.
@@ -41,7 +40,7 @@ TEST_F(DiscardTest, AHandCardIsThrownAwayAndItsSlotEmpties) {
     Drag(top, Slot(0));
     Drag(top, DiscardPlace());
     EXPECT_FALSE(Slot(0).GetIsFull());
-    EXPECT_EQ(Player().GetDiscards(), 0);
+    EXPECT_EQ(PlayerManager().GetDiscards(), 0);
 }
 
 TEST_F(DiscardTest, DiscardingTheLastTableCardEndsTheLevel) {
@@ -49,7 +48,7 @@ TEST_F(DiscardTest, DiscardingTheLastTableCardEndsTheLevel) {
     Drag(CardAt(TopCard), DiscardPlace());
     Run(0.3f);  // the card below turns over
     Drag(CardAt(LastCard), DiscardPlace());
-    EXPECT_EQ(notices->Count("NoCardLeft"), 1u);
+    EXPECT_EQ(notices.Count("NoCardLeft"), 1u);
 }
 
 TEST_F(DiscardTest, WithoutDiscardsTheCardGoesBack) {
@@ -58,7 +57,7 @@ TEST_F(DiscardTest, WithoutDiscardsTheCardGoesBack) {
     Drag(top, DiscardPlace());
     EXPECT_EQ(top.ThisCardPlace, CardPlace::InTable);
     ExpectNear(top.MyTransform->Position(), top.InitPos);
-    EXPECT_TRUE(notices->Only({"Discarded"}).empty());
+    EXPECT_TRUE(notices.Only({"Discarded"}).empty());
 }
 
 TEST_F(DiscardTest, TheDecksOpenCardGoesBackAndKeepsTheStock) {
@@ -73,21 +72,21 @@ TEST_F(DiscardTest, TheDecksOpenCardGoesBackAndKeepsTheStock) {
     Drag(open, DiscardPlace());
     EXPECT_EQ(open.ThisCardPlace, CardPlace::InDeck);
     ExpectNear(open.MyTransform->Position(), rest);
-    EXPECT_EQ(Player().GetDiscards(), 3);
+    EXPECT_EQ(PlayerManager().GetDiscards(), 3);
 }
 
 TEST_F(DiscardTest, SpendingTheLastDiscardTurnsTheOfferOnAndAPressWatchesForOneMore) {
     Deal(1);
     EXPECT_FALSE(Discard().IsRewardedClickEnabled());
     Drag(CardAt(TopCard), DiscardPlace());
-    ASSERT_EQ(Player().GetDiscards(), 0);
+    ASSERT_EQ(PlayerManager().GetDiscards(), 0);
     EXPECT_TRUE(Discard().IsRewardedClickEnabled());
 
-    notices->Lines.clear();
+    notices.Clear();
     Press(DiscardPlace());
     Release(DiscardPlace());
     EXPECT_EQ(services->AdRequests, (std::vector<std::string>{"AddDiscard"}));
-    EXPECT_EQ(notices->Only({"AdStarted"}).size(), 1u);
+    EXPECT_EQ(notices.Only({"AdStarted"}).size(), 1u);
     EXPECT_FALSE(Gate().CanInput());
     // The table stays shut while it runs: a second press asks for nothing more.
     Press(DiscardPlace());
@@ -95,10 +94,10 @@ TEST_F(DiscardTest, SpendingTheLastDiscardTurnsTheOfferOnAndAPressWatchesForOneM
     EXPECT_EQ(services->AdRequests.size(), 1u);
 
     ASSERT_TRUE(services->AnswerNextAd(true));
-    EXPECT_EQ(Player().GetDiscards(), 1);
+    EXPECT_EQ(PlayerManager().GetDiscards(), 1);
     EXPECT_FALSE(Discard().IsRewardedClickEnabled());
     EXPECT_TRUE(Gate().CanInput());
-    EXPECT_EQ(notices->Only({"AdFinished"}).size(), 1u);
+    EXPECT_EQ(notices.Only({"AdFinished"}).size(), 1u);
 }
 
 TEST_F(DiscardTest, AnAdvertisementClosedEarlyOnlyOpensTheTableAgain) {
@@ -107,7 +106,7 @@ TEST_F(DiscardTest, AnAdvertisementClosedEarlyOnlyOpensTheTableAgain) {
     Press(DiscardPlace());
     Release(DiscardPlace());
     ASSERT_TRUE(services->AnswerNextAd(false));
-    EXPECT_EQ(Player().GetDiscards(), 0);
+    EXPECT_EQ(PlayerManager().GetDiscards(), 0);
     EXPECT_TRUE(Discard().IsRewardedClickEnabled());
     EXPECT_TRUE(Gate().CanInput());
 }
@@ -137,8 +136,8 @@ TEST_F(DiscardTest, TheRewardIsKeptWhenTheAnswerComesAfterTheLevelHasGone) {
     world.LoadSceneNow("MainMenu");
     ASSERT_TRUE(services->AnswerNextAd(true));
     Frame();
-    EXPECT_EQ(Player().GetDiscards(), 1);
+    EXPECT_EQ(PlayerManager().GetDiscards(), 1);
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace game_test

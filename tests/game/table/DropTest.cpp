@@ -1,8 +1,8 @@
 #include "engine/core/SceneObject.h"
 #include "game/core/events/CardInternalEvents.h"
-#include "tests/game/table/TableFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace table_test {
+namespace game_test {
 namespace {
 
 constexpr glm::vec2 TwoA{-6.0f, 12.0f};
@@ -12,8 +12,8 @@ constexpr glm::vec2 Eight{6.0f, 12.0f};
 constexpr glm::vec2 FrozenTwo{-6.0f, 4.0f};
 
 // Open cards side by side: two 2s, a 4, an 8, and a frozen 2.
-const std::vector<LevelCard> Row = {
-    {1, 0, TwoA, 5.0f}, {1, 0, TwoB, -4.0f}, {2, 0, Four}, {3, 0, Eight}, {1, 0, FrozenTwo, 0.0f, false, 1},
+const std::vector<TableCard> Row = {
+    {1, TwoA, 0, false, 0, 5.0f}, {1, TwoB, 0, false, 0, -4.0f}, {2, Four}, {3, Eight}, {1, FrozenTwo, 0, false, 1},
 };
 
 // Counts what the dragged card tells its lessons.
@@ -24,11 +24,11 @@ struct CardLessons {
     int MouseUp = 0;
 };
 
-class DropTest : public TableFixture {
+class DropTest : public GameFixture {
 protected:
     void SetUp() override {
-        TableFixture::SetUp();
-        StartAndDeal(Row);
+        GameFixture::SetUp();
+        StartAndDeal(0, Row);
     }
     void Listen(Card& card, CardLessons& lessons) {
         Cards::Events::CardInternalEvents& events = *card.InternalEvents;
@@ -50,10 +50,10 @@ TEST_F(DropTest, IntoAnEmptySlotTheCardLeavesTheTableThenFillsTheSlot) {
     Card& two = CardAt(TwoA);
     CardLessons lessons;
     Listen(two, lessons);
-    notices->Lines.clear();
+    notices.Clear();
     Drag(two, Slot(1));
 
-    EXPECT_EQ(notices->Only({"MouseDown", "UsedFromTable", "PutInHandSlot", "SlotFilled", "MouseUp"}),
+    EXPECT_EQ(notices.Only({"MouseDown", "UsedFromTable", "PutInHandSlot", "SlotFilled", "MouseUp"}),
               (std::vector<std::string>{"MouseDown " + Id(two), "UsedFromTable " + Id(two), "PutInHandSlot " + Id(two),
                                         "SlotFilled", "MouseUp " + Id(two)}));
     EXPECT_EQ(two.ThisCardPlace, CardPlace::InHand);
@@ -100,12 +100,12 @@ TEST_P(DropPutBackTest, TheCardGoesBackAtOnce) {
     const glm::vec3 restPosition = two.MyTransform->Position();
     const glm::vec3 restAngles = two.MyTransform->EulerAngles();
     const CardPlace place = two.ThisCardPlace;
-    notices->Lines.clear();
+    notices.Clear();
     Drag(two, GetParam().Target(*this));
 
     ExpectPutBack(two, restPosition, restAngles, place);
-    EXPECT_TRUE(notices->Only({"UsedFromTable", "PutInHandSlot", "SlotFilled", "SlotEmptied", "Merged", "Destroyed"}).empty());
-    EXPECT_EQ(notices->Count("MouseUp " + Id(two)), 1u);
+    EXPECT_TRUE(notices.Only({"UsedFromTable", "PutInHandSlot", "SlotFilled", "SlotEmptied", "Merged", "Destroyed"}).empty());
+    EXPECT_EQ(notices.Count("MouseUp " + Id(two)), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,14 +137,14 @@ TEST_F(DropTest, EqualCardsMergeIntoTheSlotCardWhichRisesOneValue) {
     Listen(second, lessons);
     engine::Ref<Card> dragged(&second);
     const std::string secondId = Id(second);
-    notices->Lines.clear();
+    notices.Clear();
     Drag(second, Slot(0));
 
     EXPECT_EQ(first.TypeID, 2);
     EXPECT_EQ(first.ThisCardPlace, CardPlace::InHand);
     EXPECT_EQ(Slot(0).GetCurrentCard(), &first);
     EXPECT_FALSE(dragged) << "the dragged card is gone";
-    EXPECT_EQ(notices->Only({"UsedFromTable", "PutInHandSlot", "Merged", "Destroyed"}),
+    EXPECT_EQ(notices.Only({"UsedFromTable", "PutInHandSlot", "Merged", "Destroyed"}),
               (std::vector<std::string>{"UsedFromTable " + secondId, "PutInHandSlot " + secondId,
                                         "Merged " + secondId + " " + Id(first), "Destroyed " + secondId}));
     EXPECT_EQ(lessons.MergedTo, 1);
@@ -159,14 +159,14 @@ TEST_F(DropTest, EqualCardsMergeIntoTheSlotCardWhichRisesOneValue) {
 TEST_F(DropTest, AHandCardMovesToAnotherEmptySlot) {
     Card& two = CardAt(TwoA);
     Drag(two, Slot(0));
-    notices->Lines.clear();
+    notices.Clear();
     Drag(two, Slot(2));
 
     EXPECT_FALSE(Slot(0).GetIsFull());
     EXPECT_EQ(Slot(0).GetCurrentCard(), nullptr);
     EXPECT_EQ(Slot(2).GetCurrentCard(), &two);
     EXPECT_EQ(two.MyHandSlot.Get(), &Slot(2));
-    EXPECT_EQ(notices->Only({"SlotEmptied", "PutInHandSlot", "SlotFilled"}),
+    EXPECT_EQ(notices.Only({"SlotEmptied", "PutInHandSlot", "SlotFilled"}),
               (std::vector<std::string>{"SlotEmptied 1", "PutInHandSlot " + Id(two), "SlotFilled"}));
 }
 
@@ -193,27 +193,27 @@ TEST_F(DropTest, FrozenAndLockedCardsCannotBePicked) {
         EXPECT_EQ(card->ThisCardPlace, CardPlace::InTable);
         ExpectNear(card->MyTransform->Position(), card->InitPos);
     }
-    EXPECT_EQ(notices->Count("MouseDown " + Id(frozen)) + notices->Count("MouseDown " + Id(locked)), 0u);
+    EXPECT_EQ(notices.Count("MouseDown " + Id(frozen)) + notices.Count("MouseDown " + Id(locked)), 0u);
 }
 
 TEST_F(DropTest, FilledRowReportsFullOnceEverySlotHoldsACard) {
     std::vector<Card*> cards = {&CardAt(TwoA), &CardAt(Four), &CardAt(Eight), &CardAt(TwoB)};
-    notices->Lines.clear();
+    notices.Clear();
     for (int i = 0; i < 4; ++i) Drag(*cards[i], Slot(i));
-    EXPECT_EQ(notices->Only({"AllSlotsFull"}),
+    EXPECT_EQ(notices.Only({"AllSlotsFull"}),
               (std::vector<std::string>{"AllSlotsFull false", "AllSlotsFull false", "AllSlotsFull false", "AllSlotsFull true"}));
     // Nothing else happens: the level goes on, and a merge frees no slot.
     EXPECT_TRUE(Gate().CanInput());
     Drag(*cards[3], Slot(0));
-    EXPECT_EQ(notices->Only({"AllSlotsFull"}).back(), "AllSlotsFull false");
+    EXPECT_EQ(notices.Only({"AllSlotsFull"}).back(), "AllSlotsFull false");
 }
 
 TEST_F(DropTest, ALockedEmptySlotKeepsTheRowFromBeingFull) {
     Slot(3).SetIsLocked(true);
     std::vector<Card*> cards = {&CardAt(TwoA), &CardAt(Four), &CardAt(Eight)};
     for (int i = 0; i < 3; ++i) Drag(*cards[i], Slot(i));
-    EXPECT_EQ(notices->Only({"AllSlotsFull"}).back(), "AllSlotsFull false");
+    EXPECT_EQ(notices.Only({"AllSlotsFull"}).back(), "AllSlotsFull false");
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace game_test

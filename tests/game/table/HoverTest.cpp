@@ -1,18 +1,17 @@
 #include "engine/render/SpriteRenderer.h"
-#include "tests/game/table/TableFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace table_test {
+namespace game_test {
 namespace {
 
 constexpr glm::vec2 Two{0.0f, 8.0f};
 constexpr glm::vec2 Spare{6.0f, 12.0f};  // keeps the level going
 
-class HoverTest : public TableFixture {
+class HoverTest : public GameFixture {
 protected:
     void SetUp() override {
-        TableFixture::SetUp();
-        Player().SetDiscards(2);
-        StartAndDeal({{1, 0, Two}, {3, 0, Spare}});
+        GameFixture::SetUp();
+        StartAndDeal(0, {{1, Two}, {3, Spare}}, PlayerStart{.Discards = 2});
     }
     // Lit: the hover colour and a little larger.
     bool IsLit(HandSlot& slot) {
@@ -89,4 +88,4 @@ TEST_F(HoverTest, TheDiscardSlotShowsItsHoverPictureWhileACardIsOverIt) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace game_test

@@ -1,6 +1,6 @@
-#include "tests/game/table/TableFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace table_test {
+namespace game_test {
 namespace {
 
 using Core::Events::CoreEvents;
@@ -8,11 +8,11 @@ using Core::Events::CoreEvents;
 constexpr glm::vec2 Left{-4.0f, 8.0f};
 constexpr glm::vec2 Right{4.0f, 8.0f};
 
-class InputGateTest : public TableFixture {
+class InputGateTest : public GameFixture {
 protected:
     void SetUp() override {
-        TableFixture::SetUp();
-        StartAndDeal({{1, 0, Left}, {2, 0, Right}});
+        GameFixture::SetUp();
+        StartAndDeal(0, {{1, Left}, {2, Right}});
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(InputGateTest, ClosingTheGateLeavesAHeldCardWhereItWasAndOpeningItDoesNot
     // The release is not taken while the gate is shut: no drop, the card stays.
     Release({5.0f, -3.0f, 0.0f});
     ExpectNear(card.MyTransform->Position(), {0.0f, 0.0f, Card::PickedZ}, 0.01f);
-    EXPECT_EQ(notices->Count("MouseUp " + Id(card)), 0u);
+    EXPECT_EQ(notices.Count("MouseUp " + Id(card)), 0u);
 
     CoreEvents::OnInGameRewardedADFinished.Invoke();
     world.GetInput().MovePointer(engine::PointerAt({-5.0f, -3.0f, 0.0f}));
@@ -93,4 +93,4 @@ TEST_F(InputGateTest, ACardDestroyedWhileHeldIsForgotten) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace game_test

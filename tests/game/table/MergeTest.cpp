@@ -2,25 +2,25 @@
 #include "engine/render/QuadRenderer.h"
 #include "content/cards/CardTemplates.h"
 #include "game/cards/WildCardSlot.h"
-#include "tests/game/table/TableFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace table_test {
+namespace game_test {
 namespace {
 
 // Grid places for up to twelve open cards that do not touch.
 glm::vec2 GridPlace(int i) { return {-6.3f + 4.2f * static_cast<float>(i % 4), 13.0f - 5.0f * static_cast<float>(i / 4)}; }
 
-std::vector<LevelCard> Grid(const std::vector<int>& types) {
-    std::vector<LevelCard> cards;
-    for (size_t i = 0; i < types.size(); ++i) cards.push_back({types[i], 0, GridPlace(static_cast<int>(i))});
+std::vector<TableCard> Grid(const std::vector<int>& types) {
+    std::vector<TableCard> cards;
+    for (size_t i = 0; i < types.size(); ++i) cards.push_back({types[i], GridPlace(static_cast<int>(i))});
     return cards;
 }
 
-using MergeTest = TableFixture;
+using MergeTest = GameFixture;
 
 TEST_F(MergeTest, MergesClimbOneValueAtATimeUpToTheCompletingMerge) {
     // 2, 2, 4, 8 ... 1024: each card merged in doubles the slot card once more.
-    StartAndDeal(Grid({1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    StartAndDeal(0, Grid({1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     Card& slotCard = CardAt(GridPlace(0));
     const engine::Ref<Card> completed(&slotCard);
     const std::string slotId = Id(slotCard);
@@ -33,22 +33,20 @@ TEST_F(MergeTest, MergesClimbOneValueAtATimeUpToTheCompletingMerge) {
         }
     }
     // The last merge makes a 2048, which leaves its slot at once.
-    EXPECT_EQ(notices->Count("PreComplete " + slotId), 1u);
-    if (completed) {
-        EXPECT_EQ(completed->TypeID, 11);
-    }
+    EXPECT_EQ(notices.Count("PreComplete " + slotId), 1u);
+    ASSERT_TRUE(completed) << "the 2048 sinks for a while before it goes";
+    EXPECT_EQ(completed->TypeID, Cards::CardList::Card2048ID);
     EXPECT_FALSE(Slot(1).GetIsFull());
     EXPECT_EQ(Slot(1).GetCurrentCard(), nullptr);
-    EXPECT_EQ(notices->Only({"Merged"}).size(), 10u);
+    EXPECT_EQ(notices.Only({"Merged"}).size(), 10u);
 }
 
-class WildCardMergeTest : public TableFixture {
+class WildCardMergeTest : public GameFixture {
 protected:
     // The player owns one wild card, which waits unseen in the wild card slot.
     // A second card stays on the table, so the level goes on.
     void StartWithWildCard(int typeID) {
-        Player().SetWildCards(1);
-        StartAndDeal(Grid({typeID, 1}));
+        StartAndDeal(0, Grid({typeID, 1}), PlayerStart{.WildCards = 1});
         Cards::WildCardSlot* slot = world.FindObjectOfType<Cards::WildCardSlot>();
         ASSERT_NE(slot, nullptr);
         ASSERT_EQ(slot->SpawnedWildCards.size(), 1u);
@@ -75,8 +73,8 @@ TEST_F(WildCardMergeTest, AWildCardRaisesTheSlotCardOneValueAndIsSpent) {
 
     EXPECT_EQ(card.TypeID, 6);
     EXPECT_FALSE(wild);
-    EXPECT_EQ(notices->Count("UsedFromWildCardSlot " + wildId), 1u);
-    EXPECT_EQ(notices->Count("Merged " + wildId + " " + Id(card)), 1u);
+    EXPECT_EQ(notices.Count("UsedFromWildCardSlot " + wildId), 1u);
+    EXPECT_EQ(notices.Count("Merged " + wildId + " " + Id(card)), 1u);
     EXPECT_EQ(Cards::CardManager::Instance->TotalWildCardUsed, 1);
 }
 
@@ -85,14 +83,14 @@ TEST_F(WildCardMergeTest, AWildCardOnA1024CompletesA2048) {
     Card& card = CardAt(GridPlace(0));
     Drag(card, Slot(0));
     Drag(*wild, Slot(0));
-    EXPECT_EQ(notices->Count("PreComplete " + Id(card)), 1u);
+    EXPECT_EQ(notices.Count("PreComplete " + Id(card)), 1u);
     EXPECT_FALSE(Slot(0).GetIsFull());
 }
 
 // A wild card is never put into an empty slot or thrown away: it goes back and hides again.
 TEST_F(WildCardMergeTest, AWildCardDroppedAnywhereButOnAHandCardGoesBackUnseen) {
     StartWithWildCard(5);
-    Player().SetDiscards(3);
+    PlayerManager().SetDiscards(3);
     const glm::vec3 rest = wild->MyTransform->Position();
     for (glm::vec3 target : {Slot(0).MyTransform->Position(), Discard().MyTransform->Position(), glm::vec3(0.0f, -3.0f, 0.0f),
                              CardAt(GridPlace(0)).InitPos}) {
@@ -103,7 +101,7 @@ TEST_F(WildCardMergeTest, AWildCardDroppedAnywhereButOnAHandCardGoesBackUnseen) 
         EXPECT_FALSE(WildShown());
     }
     EXPECT_FALSE(Slot(0).GetIsFull());
-    EXPECT_EQ(Player().GetDiscards(), 3);
+    EXPECT_EQ(PlayerManager().GetDiscards(), 3);
 }
 
 // A lesson may lay an unmerged wild card into a slot. A plain card merges into it; a second wild
@@ -128,4 +126,4 @@ TEST_F(WildCardMergeTest, AWildCardLyingInASlotTakesAPlainCardButNoOtherWildCard
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace game_test

@@ -1,9 +1,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/game/table/TableFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace table_test {
+namespace game_test {
 namespace {
 
 std::string ShippedLevel(int number) {
@@ -13,20 +13,19 @@ std::string ShippedLevel(int number) {
     return text.str();
 }
 
-using PlayLevelOneTest = TableFixture;
+using PlayLevelOneTest = GameFixture;
 
 // The first level is one pile whose cards all merge, one after another, into one slot. The player
 // drags whichever open table card matches the slot until the table is empty.
 TEST_F(PlayLevelOneTest, DraggingEveryOpenCardIntoTheFirstSlotEmptiesTheTable) {
     const std::string level = ShippedLevel(1);
     ASSERT_FALSE(level.empty());
-    StartLevel(level);
-    ASSERT_TRUE(RunUntil([&] { return notices->Count("DealFinished") > 0; }, 10.0f));
-    Run(0.5f);
+    StartWithLevelText(level);
+    Deal();
     const size_t cards = TableCards().size();
     ASSERT_GT(cards, 1u);
 
-    for (size_t move = 0; move < cards && notices->Count("NoCardLeft") == 0; ++move) {
+    for (size_t move = 0; move < cards && notices.Count("NoCardLeft") == 0; ++move) {
         Card* inSlot = Slot(0).GetCurrentCard();
         Card* next = nullptr;
         for (Card* card : TableCards())
@@ -37,10 +36,10 @@ TEST_F(PlayLevelOneTest, DraggingEveryOpenCardIntoTheFirstSlotEmptiesTheTable) {
         ASSERT_TRUE(!dragged || dragged->ThisCardPlace != CardPlace::InTable) << "the card did not leave the table";
         Run(0.3f);  // the cards below have turned over
     }
-    EXPECT_EQ(notices->Count("NoCardLeft"), 1u);
+    EXPECT_EQ(notices.Count("NoCardLeft"), 1u);
     EXPECT_TRUE(TableCards().empty());
-    EXPECT_EQ(notices->Only({"Merged"}).size(), cards - 1);
+    EXPECT_EQ(notices.Only({"Merged"}).size(), cards - 1);
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace game_test

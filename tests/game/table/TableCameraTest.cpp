@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 #include "game/ui/ingame/InGameCameraManager.h"
-#include "tests/game/table/TableFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace table_test {
+namespace game_test {
 namespace {
 
 using UI::InGame::InGameCameraManager;
@@ -13,16 +13,11 @@ struct ScreenCase {
     float OrthographicSize;
 };
 
-class TableCameraTest : public TableFixture {
+class TableCameraTest : public GameFixture {
 protected:
     engine::Camera& Camera() { return *engine::Camera::Main(); }
-    int SizeNotices() {
-        return static_cast<int>(std::count(notices->Lines.begin(), notices->Lines.end(), "CameraSizeSet"));
-    }
-    void CountSizeNotices() {
-        typename engine::Channel<>::Key key{};
-        Core::Events::CoreEvents::OnInGameCameraSizeSet.Add(notices, key, [this] { notices->Lines.push_back("CameraSizeSet"); });
-    }
+    int SizeNotices() { return static_cast<int>(notices.Count("CameraSizeSet")); }
+    void CountSizeNotices() { Listen(Core::Events::CoreEvents::OnInGameCameraSizeSet, "CameraSizeSet"); }
 };
 
 class TableCameraScreenTest : public TableCameraTest, public ::testing::WithParamInterface<ScreenCase> {};
@@ -30,7 +25,8 @@ class TableCameraScreenTest : public TableCameraTest, public ::testing::WithPara
 // Phone screens keep the table's width; wide windows keep the height the table and the slots need.
 TEST_P(TableCameraScreenTest, TheCameraFitsTheScreen) {
     world.GetScreen() = {GetParam().Width, GetParam().Height};
-    StartLevel(std::vector<LevelCard>{});
+    Start(0, {});
+    Frame();
     EXPECT_NEAR(Camera().OrthographicSize, GetParam().OrthographicSize, 1e-3f);
     EXPECT_GE(Camera().OrthographicSize * Camera().Aspect(), 10.8f) << "the table's width is always seen";
 }
@@ -40,16 +36,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableCameraScreenTest,
                                            ScreenCase{500, 1000, 10.821255f * 2.0f},
                                            ScreenCase{1080, 1920, 10.821255f * 1920.0f / 1080.0f},
                                            ScreenCase{1000, 1000, InGameCameraManager::MinOrthographicSize},
-                                           ScreenCase{1280, 720, InGameCameraManager::MinOrthographicSize}));
+                                           ScreenCase{1280, 720, InGameCameraManager::MinOrthographicSize}),
+                         [](const auto& info) { return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height); });
 
 TEST_F(TableCameraTest, TheCameraStandsAtTwiceTheHeldCardsDepthAndTheBackgroundStaysPut) {
-    StartLevel(std::vector<LevelCard>{});
+    Start(0, {});
+    Frame();
     EXPECT_FLOAT_EQ(Camera().GetTransform().Position().z, -60.000004f);
     EXPECT_FLOAT_EQ(Object("InGameBackGround").GetTransform().Position().z, 50.0f);
 }
 
 TEST_F(TableCameraTest, AResizedWindowIsFittedAgainAndAnnounced) {
-    StartLevel(std::vector<LevelCard>{});
+    Start(0, {});
+    Frame();
     CountSizeNotices();
     Frame();
     EXPECT_EQ(SizeNotices(), 0) << "an unchanged screen is left alone";
@@ -63,4 +62,4 @@ TEST_F(TableCameraTest, AResizedWindowIsFittedAgainAndAnnounced) {
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace game_test

@@ -6,26 +6,21 @@
 #include "content/tutorials/InGameHints.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/WildCardSlot.h"
-#include "game/progress/PlayerData.h"
 #include "game/tutorials/SlotManager.h"
 #include "game/tutorials/TutorialFinger.h"
-#include "tests/game/table/TableFixture.h"
+#include "tests/game/GameFixture.h"
 
-namespace table_test {
+namespace game_test {
 namespace {
 
-using Core::SavingSystems::PlayerData;
-
-class InGameHintsTest : public TableFixture {
+class InGameHintsTest : public GameFixture {
 protected:
-    void SetProgress(int totalLevelsPlayed, int wildCards = 0) {
-        PlayerData data;
-        data.TotalLevelsPlayed = totalLevelsPlayed;
-        data.WildCards = wildCards;
-        Player().LoadPlayerFrom(data);
-    }
-    void WriteHintsShown(bool wildCard, bool complete2048) {
-        std::ofstream(data / "Tutorial.sav") << nlohmann::json{{"IsFirstWildCardGiven", wildCard}, {"IsFirst2048Given", complete2048}};
+    // A player with that many levels played and wild cards, and the once-only hints as given.
+    static PlayerStart Progress(int totalLevelsPlayed, int wildCards = 0, bool wildCardHintShown = true, bool first2048HintShown = true) {
+        return PlayerStart{.WildCards = wildCards,
+                           .TotalLevelsPlayed = totalLevelsPlayed,
+                           .WildCardHintShown = wildCardHintShown,
+                           .First2048HintShown = first2048HintShown};
     }
     nlohmann::json SavedHints() {
         std::ifstream in(data / "Tutorial.sav");
@@ -60,9 +55,8 @@ class SlotsByProgressTest : public InGameHintsTest, public ::testing::WithParamI
 
 TEST_P(SlotsByProgressTest, TheSlotsInPlayFollowTheLevelsPlayed) {
     const SlotCase& c = GetParam();
-    SetProgress(c.LevelsPlayed, c.WildCards);
-    WriteHintsShown(c.WildCardHintShown, true);
-    StartLevel({{1, 0, {-4.0f, 8.0f}}, {3, 0, {4.0f, 8.0f}}}, 3);
+    Start(3, {{1, {-4.0f, 8.0f}}, {3, {4.0f, 8.0f}}}, Progress(c.LevelsPlayed, c.WildCards, c.WildCardHintShown));
+    Frame();
     EXPECT_EQ(!world.FindObjectOfType<Cards::DeckManager>()->IsDisabled(), c.DeckInPlay);
     EXPECT_EQ(world.FindObjectOfType<Tutorials::SlotManager>()->DiscardSlot->IsActiveInHierarchy(), c.DiscardInPlay);
     EXPECT_EQ(!world.FindObjectOfType<Cards::WildCardSlot>()->IsDisabled(), c.WildCardSlotInPlay);
@@ -77,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Progress, SlotsByProgressTest,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(InGameHintsTest, TheFirstLevelOpensOneSlotAndGuidesTheMergesIntoIt) {
-    SetProgress(1);
-    StartAndDeal({{1, 0, {-4.0f, 8.0f}}, {1, 0, {0.0f, 8.0f}}, {2, 0, {4.0f, 8.0f}}, {3, 0, {0.0f, 2.0f}}});
+    StartAndDeal(0, {{1, {-4.0f, 8.0f}}, {1, {0.0f, 8.0f}}, {2, {4.0f, 8.0f}}, {3, {0.0f, 2.0f}}}, Progress(1));
     for (int i : {1, 2, 3}) EXPECT_TRUE(Slot(i).GetIsLocked()) << i;
     EXPECT_FALSE(Slot(0).GetIsLocked());
     EXPECT_TRUE(Pointing());
@@ -101,16 +94,14 @@ TEST_F(InGameHintsTest, TheFirstLevelOpensOneSlotAndGuidesTheMergesIntoIt) {
 }
 
 TEST_F(InGameHintsTest, ALevelAfterTheFirstShowsNoGuidedMerge) {
-    SetProgress(2);
-    StartAndDeal({{1, 0, {-4.0f, 8.0f}}, {1, 0, {4.0f, 8.0f}}});
+    StartAndDeal(0, {{1, {-4.0f, 8.0f}}, {1, {4.0f, 8.0f}}}, Progress(2));
     for (int i : {0, 1, 2, 3}) EXPECT_FALSE(Slot(i).GetIsLocked()) << i;
     EXPECT_FALSE(Pointing());
 }
 
 // The deck's hint at five levels played: a press in the first 3 s changes nothing, the next one closes it.
 TEST_F(InGameHintsTest, ThePointingHintClosesOnlyOnAPressAfterThreeSeconds) {
-    SetProgress(5);
-    StartAndDeal({{1, 0, {-4.0f, 8.0f}}, {3, 0, {4.0f, 8.0f}}}, 2);
+    StartAndDeal(2, {{1, {-4.0f, 8.0f}}, {3, {4.0f, 8.0f}}}, Progress(5));
     EXPECT_TRUE(Shown("TutorialDeckSlotInfo"));
     EXPECT_TRUE(Pointing());
     Tap();
@@ -123,24 +114,20 @@ TEST_F(InGameHintsTest, ThePointingHintClosesOnlyOnAPressAfterThreeSeconds) {
 }
 
 TEST_F(InGameHintsTest, TheFirstWildCardEverShowsItsHintOnceAndTheFlagIsSavedAtOnce) {
-    SetProgress(20);
-    WriteHintsShown(false, true);
-    StartAndDeal({{1, 0, {-4.0f, 8.0f}}, {3, 0, {4.0f, 8.0f}}});
-    Player().AddWildCard(1);
+    StartAndDeal(0, {{1, {-4.0f, 8.0f}}, {3, {4.0f, 8.0f}}}, Progress(20, 0, false, true));
+    PlayerManager().AddWildCard(1);
     EXPECT_TRUE(Shown("WildCardInfo"));
     EXPECT_EQ(SavedHints()["IsFirstWildCardGiven"], true);
     EXPECT_EQ(SavedHints()["IsFirst2048Given"], true);
     Run(3.1f);
     Tap();
     EXPECT_FALSE(Shown("WildCardInfo"));
-    Player().AddWildCard(1);
+    PlayerManager().AddWildCard(1);
     EXPECT_FALSE(Shown("WildCardInfo"));
 }
 
 TEST_F(InGameHintsTest, TheFirst2048ShowsTwoPanelsTheSecondUntilThePressAfterIt) {
-    SetProgress(20);
-    WriteHintsShown(true, false);
-    StartAndDeal({{10, 0, {-4.0f, 8.0f}}, {10, 0, {4.0f, 8.0f}}, {1, 0, {0.0f, 2.0f}}});
+    StartAndDeal(0, {{10, {-4.0f, 8.0f}}, {10, {4.0f, 8.0f}}, {1, {0.0f, 2.0f}}}, Progress(20, 0, true, false));
     Drag(CardAt({-4.0f, 8.0f}), Slot(0));
     Run(0.5f);
     Drag(CardAt({4.0f, 8.0f}), Slot(0));
@@ -159,9 +146,9 @@ TEST_F(InGameHintsTest, TheFirst2048ShowsTwoPanelsTheSecondUntilThePressAfterIt)
 }
 
 }  // namespace
-}  // namespace table_test
+}  // namespace game_test
 
-namespace table_test {
+namespace game_test {
 namespace {
 
 using Orientation = Tutorials::TutorialFinger::TutFingerPointOrientation;
@@ -178,7 +165,8 @@ class FingerPointTest : public InGameHintsTest, public ::testing::WithParamInter
 // From (1, 1) with offset 2: the finger taps towards the point from its side, once a second.
 TEST_P(FingerPointTest, TapsTowardsThePointFromItsSideOnceASecond) {
     const PointCase& c = GetParam();
-    StartLevel({{1, 0, {-4.0f, 8.0f}}});
+    Start(0, {{1, {-4.0f, 8.0f}}});
+    Frame();
     auto& finger = *world.FindObjectOfType<Tutorials::TutorialFinger>();
     const glm::vec3 rest = finger.GetTransform().Position();
     finger.PointWithFinger({1.0f, 1.0f, 0.0f}, 2.0f, c.Side);
@@ -201,4 +189,4 @@ INSTANTIATE_TEST_SUITE_P(Sides, FingerPointTest,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
-}  // namespace table_test
+}  // namespace game_test

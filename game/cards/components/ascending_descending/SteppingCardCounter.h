@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/cards/CardList.h"
 
 namespace Cards {
 class Card;
@@ -12,7 +13,7 @@ namespace Cards::CardComponents::AscendingDescendingCards {
 class SteppingCardCounter : public engine::Component {
 public:
     static constexpr int LowestTypeID = 1;    // 2
-    static constexpr int HighestTypeID = 10;  // 1024
+    static constexpr int HighestTypeID = CardList::LargestRestingID;  // 1024
 
     void OnCardPutInHandSlot(Card* card);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/cards/LevelManager.h"
 #include "game/core/events/CardEvents.h"
 #include "game/core/events/CoreEvents.h"
 
@@ -27,7 +28,7 @@ void BombCardCounter::SetRemainingMoves(int remainingMoves) {
 void BombCardCounter::SpendRemainingMoves() {
     --RemainingMoves;
     ShowRemainingMoves();
-    if (RemainingMoves == 0) Core::Events::CoreEvents::OnLevelFail.Invoke();
+    if (RemainingMoves == 0) LevelManager::FailLevel();
 }
 
 void BombCardCounter::OnCardUsedFromTable(Card*) { SpendRemainingMoves(); }
