@@ -149,6 +149,8 @@ TEST_F(AutoplayRunTest, OnTheRoomScreenTheBotBuysThroughTheMenusBeforeItPlays) {
     for (const auto& item : saved["PlayerItems"][0]["ItemDatas"]) levels += item["CurrentLevel"].get<int>();
     EXPECT_EQ(levels, counter.Bought);
     EXPECT_GE(saved["Gold"].get<int>(), 400);  // what the level paid, after what was spent
+}
+
 // Hand slots that no drop reaches: the bot's moves change nothing, which is a fault, not a dead end.
 TEST_F(AutoplayRunTest, MovesThatLeaveTheTableAsItWasEndTheLevelAsStuck) {
     WritePlayer();
