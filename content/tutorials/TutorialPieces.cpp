@@ -46,7 +46,7 @@ engine::Sprite HandPicture() {
     const int height = PicturePixels * 3 / 2;
     auto texture = std::make_shared<engine::Texture>(
         width, height,
-        [width, height] {
+        [=] {
             engine::Image image(width, height);
             Raster raster(image, GridScale);
             raster.Shadow(Path::RoundedRect({22, 60}, {64, 62}, 20), {3, 4}, 4, {0, 0, 0, 110});
