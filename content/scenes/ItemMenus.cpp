@@ -82,30 +82,34 @@ void BuildActions(SceneObject& panel, const char* acceptCaption, engine::Ref<Sce
     close = &no.GetObject();
 }
 
+// The buy and select menus are one sheet apart from their manager, title and buttons.
+template <class Menu, class Accept, class Close>
+void BuildMenu(SceneObject& canvas, const char* name, const char* title, const char* acceptCaption,
+               UI::MainMenu::ItemIconPainter& painter, engine::Ref<SceneObject> Menu::*accept,
+               engine::Ref<SceneObject> Menu::*close) {
+    SceneObject& object = UiFactory::Panel(canvas, name, Placement::Fill());
+    auto& menu = object.AddComponent<Menu>();
+    Sheet sheet = BuildSheet(object, title);
+    BuildChoices(*sheet.Panel, menu);
+    BuildActions<Accept, Close>(*sheet.Panel, acceptCaption, menu.*accept, menu.*close);
+    menu.SelectItemButtons.emplace_back(sheet.Root);
+    menu.IconPainter = &painter;
+    menu.SetUIActive(false);
+}
+
 }  // namespace
 
 void ItemMenus::Build(SceneObject& canvas) {
     namespace Buttons = UI::MainMenu::Buttons;
+    using UI::MainMenu::BuyMenuUIManager;
+    using UI::MainMenu::SelectItemMenuUIManager;
     auto& painter = canvas.AddComponent<UI::MainMenu::ItemIconPainter>();
-    SceneObject& buyObject = UiFactory::Panel(canvas, "BuyMenu", Placement::Fill());
-    auto& buy = buyObject.AddComponent<UI::MainMenu::BuyMenuUIManager>();
-    Sheet buySheet = BuildSheet(buyObject, "Choose a style");
-    BuildChoices(*buySheet.Panel, buy);
-    BuildActions<Buttons::BuyAcceptButton, Buttons::BuyUICloseButton>(*buySheet.Panel, "BUY", buy.BuyAcceptButton,
-                                                                      buy.BuyUICloseButton);
-    buy.SelectItemButtons.emplace_back(buySheet.Root);
-    buy.IconPainter = &painter;
-    buy.SetUIActive(false);
-
-    SceneObject& selectObject = UiFactory::Panel(canvas, "SelectMenu", Placement::Fill());
-    auto& select = selectObject.AddComponent<UI::MainMenu::SelectItemMenuUIManager>();
-    Sheet selectSheet = BuildSheet(selectObject, "Change the style");
-    BuildChoices(*selectSheet.Panel, select);
-    BuildActions<Buttons::SelectAcceptButton, Buttons::SelectUICloseButton>(*selectSheet.Panel, "KEEP", select.SelectAcceptButton,
-                                                                            select.SelectUICloseButton);
-    select.SelectItemButtons.emplace_back(selectSheet.Root);
-    select.IconPainter = &painter;
-    select.SetUIActive(false);
+    BuildMenu<BuyMenuUIManager, Buttons::BuyAcceptButton, Buttons::BuyUICloseButton>(
+        canvas, "BuyMenu", "Choose a style", "BUY", painter, &BuyMenuUIManager::BuyAcceptButton,
+        &BuyMenuUIManager::BuyUICloseButton);
+    BuildMenu<SelectItemMenuUIManager, Buttons::SelectAcceptButton, Buttons::SelectUICloseButton>(
+        canvas, "SelectMenu", "Change the style", "KEEP", painter, &SelectItemMenuUIManager::SelectAcceptButton,
+        &SelectItemMenuUIManager::SelectUICloseButton);
 }
 
 }  // namespace content
