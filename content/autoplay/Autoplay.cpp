@@ -2,16 +2,15 @@
 
 #include <optional>
 
-#include "content/autoplay/AutoplayBot.h"
 #include "content/autoplay/AutoplayLessons.h"
 #include "content/autoplay/AutoplayRoomScreen.h"
-#include "content/autoplay/TableView.h"
 #include "content/GameSetup.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIRect.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/DeadEnd.h"
 #include "game/cards/LevelManager.h"
+#include "game/cards/moves/MoveChooser.h"
 #include "game/core/GameManager.h"
 #include "game/progress/PlayerManager.h"
 #include "game/ui/ingame/InGameUIManager.h"
@@ -25,20 +24,23 @@ namespace content {
 
 namespace {
 
+using Cards::MoveChooser;
+using Cards::TableMove;
+using Cards::TableView;
 using UI::InGame::InGameUIManager;
 
 glm::vec3 SlotAt(const TableView& view, int slot) { return view.Hand.at(static_cast<size_t>(slot)).At; }
 
 // Makes the move with the finger.
-void Perform(AutoplayHands& hands, const TableView& view, const BotMove& move) {
+void Perform(AutoplayHands& hands, const TableView& view, const TableMove& move) {
     switch (move.What) {
-        case BotMove::Kind::TableToSlot: hands.Drag(view.Open.at(static_cast<size_t>(move.Card)).At, SlotAt(view, move.To)); break;
-        case BotMove::Kind::DeckToSlot: hands.Drag(view.DeckTopAt, SlotAt(view, move.To)); break;
-        case BotMove::Kind::HandToSlot: hands.Drag(SlotAt(view, move.From), SlotAt(view, move.To)); break;
-        case BotMove::Kind::WildToSlot: hands.Drag(view.WildCardAt, SlotAt(view, move.To)); break;
-        case BotMove::Kind::TapDeck: hands.Tap(view.DeckTapAt); break;
-        case BotMove::Kind::DiscardTable: hands.Drag(view.Open.at(static_cast<size_t>(move.Card)).At, view.DiscardAt); break;
-        case BotMove::Kind::DiscardHand: hands.Drag(SlotAt(view, move.From), view.DiscardAt); break;
+        case TableMove::Kind::TableToSlot: hands.Drag(view.Open.at(static_cast<size_t>(move.Card)).At, SlotAt(view, move.To)); break;
+        case TableMove::Kind::DeckToSlot: hands.Drag(view.DeckTopAt, SlotAt(view, move.To)); break;
+        case TableMove::Kind::HandToSlot: hands.Drag(SlotAt(view, move.From), SlotAt(view, move.To)); break;
+        case TableMove::Kind::WildToSlot: hands.Drag(view.WildCardAt, SlotAt(view, move.To)); break;
+        case TableMove::Kind::TapDeck: hands.Tap(view.DeckTapAt); break;
+        case TableMove::Kind::DiscardTable: hands.Drag(view.Open.at(static_cast<size_t>(move.Card)).At, view.DiscardAt); break;
+        case TableMove::Kind::DiscardHand: hands.Drag(SlotAt(view, move.From), view.DiscardAt); break;
     }
 }
 
@@ -214,7 +216,7 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
             Frame();
             continue;
         }
-        const std::optional<BotMove> move = AutoplayBot::Choose(view);
+        const std::optional<TableMove> move = MoveChooser::Choose(view);
         if (!move) {
             // Cards may still be on their way (into the deck, out of play); look again a little later.
             if (idleSince < 0.0) idleSince = _world.Time();

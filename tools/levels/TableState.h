@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/cards/moves/TableMove.h"
 #include "tools/levels/CardType.h"
 #include "tools/levels/DealtLevel.h"
-#include "tools/levels/TableMove.h"
 
 namespace LevelTools {
+
+using Cards::TableMove;
 
 // The rules of the table, played without animation: covers and opening, hand slots and
 // merges, the deck with its open pile, streaks and the 2048 rewards, wild cards, discards,

@@ -1,8 +1,8 @@
-#include "content/autoplay/BotMove.h"
+#include "game/cards/moves/TableMove.h"
 
-namespace content {
+namespace Cards {
 
-std::string BotMove::ToString() const {
+std::string TableMove::ToString() const {
     switch (What) {
         case Kind::TableToSlot: return "card " + std::to_string(Card) + " -> slot " + std::to_string(To);
         case Kind::DeckToSlot: return "deck -> slot " + std::to_string(To);
@@ -15,4 +15,4 @@ std::string BotMove::ToString() const {
     return "?";
 }
 
-}  // namespace content
+}  // namespace Cards

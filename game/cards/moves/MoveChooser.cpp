@@ -1,10 +1,10 @@
-#include "content/autoplay/AutoplayBot.h"
+#include "game/cards/moves/MoveChooser.h"
 
 #include <algorithm>
 
 #include "game/cards/CardList.h"
 
-namespace content {
+namespace Cards {
 
 namespace {
 
@@ -74,34 +74,34 @@ struct Position {
         Revealed += Open[static_cast<size_t>(card)].Uncovers;
     }
 
-    void Apply(const BotMove& m) {
+    void Apply(const TableMove& m) {
         switch (m.What) {
-            case BotMove::Kind::TableToSlot:
+            case TableMove::Kind::TableToSlot:
                 Land(Open[static_cast<size_t>(m.Card)].Value, m.To);
                 LeaveTable(m.Card);
                 break;
-            case BotMove::Kind::DeckToSlot:
+            case TableMove::Kind::DeckToSlot:
                 Land(DeckTop, m.To);
                 DeckTop = DeckClosed > 0 ? -1 : 0;
                 if (DeckClosed > 0) --DeckClosed;
                 break;
-            case BotMove::Kind::HandToSlot:
+            case TableMove::Kind::HandToSlot:
                 Land(Hand[static_cast<size_t>(m.From)].Value, m.To);
                 Hand[static_cast<size_t>(m.From)].Value = 0;
                 break;
-            case BotMove::Kind::WildToSlot:
+            case TableMove::Kind::WildToSlot:
                 Land(TableView::WildCard, m.To);
                 --WildCards;
                 break;
-            case BotMove::Kind::TapDeck:
+            case TableMove::Kind::TapDeck:
                 --DeckClosed;
                 DeckTop = -1;
                 break;
-            case BotMove::Kind::DiscardTable:
+            case TableMove::Kind::DiscardTable:
                 LeaveTable(m.Card);
                 --Discards;
                 break;
-            case BotMove::Kind::DiscardHand:
+            case TableMove::Kind::DiscardHand:
                 Hand[static_cast<size_t>(m.From)].Value = 0;
                 --Discards;
                 break;
@@ -132,7 +132,7 @@ struct Position {
     }
 };
 
-void MovesOf(const Position& p, std::vector<BotMove>& moves) {
+void MovesOf(const Position& p, std::vector<TableMove>& moves) {
     const int slots = static_cast<int>(p.Hand.size());
     for (int c = 0; c < static_cast<int>(p.Open.size()); ++c) {
         if (p.Gone[static_cast<size_t>(c)]) continue;
@@ -141,7 +141,7 @@ void MovesOf(const Position& p, std::vector<BotMove>& moves) {
             const bool merge = p.Merges(p.Open[static_cast<size_t>(c)].Value, s);
             if (!p.CanPlace(p.Open[static_cast<size_t>(c)].Value, s) || (!merge && placed)) continue;
             placed |= !merge;
-            moves.push_back({BotMove::Kind::TableToSlot, c, -1, s});
+            moves.push_back(TableMove::TableToSlot(c, s));
         }
     }
     if (p.DeckTop > 0) {
@@ -150,39 +150,39 @@ void MovesOf(const Position& p, std::vector<BotMove>& moves) {
             const bool merge = p.Merges(p.DeckTop, s);
             if (!p.CanPlace(p.DeckTop, s) || (!merge && placed)) continue;
             placed |= !merge;
-            moves.push_back({BotMove::Kind::DeckToSlot, -1, -1, s});
+            moves.push_back(TableMove::DeckToSlot(s));
         }
     }
     for (int f = 0; f < slots; ++f) {
         const auto& from = p.Hand[static_cast<size_t>(f)];
         if (from.Value == 0 || !from.CanGive) continue;
         for (int s = 0; s < slots; ++s)
-            if (s != f && p.Merges(from.Value, s)) moves.push_back({BotMove::Kind::HandToSlot, -1, f, s});
+            if (s != f && p.Merges(from.Value, s)) moves.push_back(TableMove::HandToSlot(f, s));
     }
     if (p.WildCards > 0)
         for (int s = 0; s < slots; ++s)
-            if (p.CanPlace(TableView::WildCard, s)) moves.push_back({BotMove::Kind::WildToSlot, -1, -1, s});
-    if (p.DeckInPlay && p.DeckClosed > 0) moves.push_back({BotMove::Kind::TapDeck});
+            if (p.CanPlace(TableView::WildCard, s)) moves.push_back(TableMove::WildToSlot(s));
+    if (p.DeckInPlay && p.DeckClosed > 0) moves.push_back(TableMove::TapDeck());
     if (p.Discards > 0) {
         for (int c = 0; c < static_cast<int>(p.Open.size()); ++c)
-            if (!p.Gone[static_cast<size_t>(c)]) moves.push_back({BotMove::Kind::DiscardTable, c});
+            if (!p.Gone[static_cast<size_t>(c)]) moves.push_back(TableMove::DiscardTable(c));
         for (int f = 0; f < slots; ++f)
             if (p.Hand[static_cast<size_t>(f)].Value != 0 && p.Hand[static_cast<size_t>(f)].CanGive)
-                moves.push_back({BotMove::Kind::DiscardHand, -1, f});
+                moves.push_back(TableMove::DiscardHand(f));
     }
 }
 
 // A move is worth the best position it leads to within two moves; between equals, the one that
 // is better at once wins, so a merge is not put off behind a card that could wait.
-double ValueOf(const Position& from, const BotMove& move) {
+double ValueOf(const Position& from, const TableMove& move) {
     Position next = from;
     next.Apply(move);
     const double now = next.Judge();
     double best = now;
-    std::vector<BotMove> follow;
+    std::vector<TableMove> follow;
     MovesOf(next, follow);
-    for (const BotMove& then : follow) {
-        if (then.What == BotMove::Kind::TapDeck) continue;  // what it turns up is not known yet
+    for (const TableMove& then : follow) {
+        if (then.What == TableMove::Kind::TapDeck) continue;  // what it turns up is not known yet
         Position after = next;
         after.Apply(then);
         best = std::max(best, after.Judge());
@@ -192,13 +192,13 @@ double ValueOf(const Position& from, const BotMove& move) {
 
 }  // namespace
 
-std::optional<BotMove> AutoplayBot::Choose(const TableView& table) {
+std::optional<TableMove> MoveChooser::Choose(const TableView& table) {
     const Position now(table);
-    std::vector<BotMove> moves;
+    std::vector<TableMove> moves;
     MovesOf(now, moves);
-    std::optional<BotMove> best;
+    std::optional<TableMove> best;
     double bestValue = -1e18;
-    for (const BotMove& move : moves) {
+    for (const TableMove& move : moves) {
         const double value = ValueOf(now, move);
         if (value > bestValue) {
             bestValue = value;
@@ -208,4 +208,4 @@ std::optional<BotMove> AutoplayBot::Choose(const TableView& table) {
     return best;
 }
 
-}  // namespace content
+}  // namespace Cards

@@ -1,4 +1,4 @@
-#include "content/autoplay/TableView.h"
+#include "game/cards/moves/TableView.h"
 
 #include <algorithm>
 
@@ -15,11 +15,10 @@
 #include "game/core/InputManager.h"
 #include "game/progress/PlayerManager.h"
 
-namespace content {
+namespace Cards {
 
 namespace {
 
-using Cards::Card;
 
 constexpr int BombTypeID = 14;
 
@@ -114,4 +113,4 @@ TableView TableView::Read() {
     return view;
 }
 
-}  // namespace content
+}  // namespace Cards

@@ -3,9 +3,9 @@
 
 #include <glm/glm.hpp>
 
-namespace content {
+namespace Cards {
 
-// What the autoplay bot sees of a level, as a player sees it: the face-up cards it may pick
+// What a player sees of a level, as a player sees it: the face-up cards it may pick
 // up, the hand slots, the deck, and the wild cards and discards beside the table. Values are
 // card types (1 = 2 ... 10 = 1024). Closed cards show nothing but how many there are.
 struct TableView {
@@ -50,4 +50,4 @@ struct TableView {
     bool operator==(const TableView&) const = default;
 };
 
-}  // namespace content
+}  // namespace Cards

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "content/autoplay/AutoplayBot.h"
+#include "game/cards/moves/MoveChooser.h"
 #include "tests/CaseName.h"
 
 namespace {
 
-using content::AutoplayBot;
-using content::BotMove;
-using content::TableView;
+using Cards::MoveChooser;
+using Cards::TableMove;
+using Cards::TableView;
 
 // A table as the bot sees it: open card values, hand values (0 empty), the deck and helpers.
 TableView Table(std::vector<int> open, std::vector<int> hand, int deckTop = 0, int deckClosed = 0, int wildCards = 0,
@@ -41,19 +41,19 @@ TableView Table(std::vector<int> open, std::vector<int> hand, int deckTop = 0, i
 struct Case {
     const char* Why;
     TableView Table;
-    const char* Expected;  // BotMove::ToString, or "" for no move
+    const char* Expected;  // TableMove::ToString, or "" for no move
 };
 
-class AutoplayBotTest : public ::testing::TestWithParam<Case> {};
+class MoveChooserTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(AutoplayBotTest, ChoosesASensibleMove) {
+TEST_P(MoveChooserTest, ChoosesASensibleMove) {
     const Case& c = GetParam();
-    const std::optional<BotMove> move = AutoplayBot::Choose(c.Table);
+    const std::optional<TableMove> move = MoveChooser::Choose(c.Table);
     EXPECT_EQ(move ? move->ToString() : "", c.Expected) << c.Why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tables, AutoplayBotTest,
+    Tables, MoveChooserTest,
     ::testing::Values(
         Case{"a table card merges before any other card is put down", Table({5, 3, 2}, {3, 0, 0, 0}), "card 1 -> slot 0"},
         Case{"an open card that pairs with another goes down first", Table({9, 6, 6}, {2, 0, 0, 0}), "card 1 -> slot 1"},
@@ -73,10 +73,10 @@ TEST(AutoplayBotLockedSlotTest, NeverPutsACardIntoALockedSlot) {
     TableView view = Table({3}, {0, 0, 0, 0});
     for (size_t i = 1; i < view.Hand.size(); ++i) view.Hand[i].Locked = true;
     view.Hand[0].Locked = true;
-    EXPECT_FALSE(AutoplayBot::Choose(view).has_value());
+    EXPECT_FALSE(MoveChooser::Choose(view).has_value());
     view.Hand[2].Locked = false;
-    ASSERT_TRUE(AutoplayBot::Choose(view).has_value());
-    EXPECT_EQ(AutoplayBot::Choose(view)->ToString(), "card 0 -> slot 2");
+    ASSERT_TRUE(MoveChooser::Choose(view).has_value());
+    EXPECT_EQ(MoveChooser::Choose(view)->ToString(), "card 0 -> slot 2");
 }
 
 }  // namespace

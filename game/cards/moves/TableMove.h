@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <string>
 
-namespace LevelTools {
+namespace Cards {
 
-// One thing the player can do at the table.
+// One thing a player can do at the table. The move chooser and the level tools' fast model
+// both speak of moves this way. Card names a table card (for the chooser its place among the
+// open cards it was shown, for the model its place in the level file); From and To index the
+// hand slots.
 struct TableMove {
     enum class Kind : uint8_t {
         TableToSlot,   // an open table card onto hand slot To
@@ -29,18 +32,8 @@ struct TableMove {
     static TableMove DiscardTable(int card) { return {Kind::DiscardTable, int8_t(card), -1, -1}; }
     static TableMove DiscardHand(int slot) { return {Kind::DiscardHand, -1, int8_t(slot), -1}; }
 
-    std::string ToString() const {
-        switch (What) {
-            case Kind::TableToSlot: return "card " + std::to_string(Card) + " -> slot " + std::to_string(To);
-            case Kind::DeckToSlot: return "deck -> slot " + std::to_string(To);
-            case Kind::HandToSlot: return "slot " + std::to_string(From) + " -> slot " + std::to_string(To);
-            case Kind::WildToSlot: return "wild card -> slot " + std::to_string(To);
-            case Kind::TapDeck: return "tap deck";
-            case Kind::DiscardTable: return "discard card " + std::to_string(Card);
-            case Kind::DiscardHand: return "discard slot " + std::to_string(From);
-        }
-        return "?";
-    }
+    std::string ToString() const;
+    bool operator==(const TableMove&) const = default;
 };
 
-}  // namespace LevelTools
+}  // namespace Cards
