@@ -29,19 +29,11 @@ using Cards::TableMove;
 using Cards::TableView;
 using UI::InGame::InGameUIManager;
 
-glm::vec3 SlotAt(const TableView& view, int slot) { return view.Hand.at(static_cast<size_t>(slot)).At; }
-
 // Makes the move with the finger.
 void Perform(AutoplayHands& hands, const TableView& view, const TableMove& move) {
-    switch (move.What) {
-        case TableMove::Kind::TableToSlot: hands.Drag(view.Open.at(static_cast<size_t>(move.Card)).At, SlotAt(view, move.To)); break;
-        case TableMove::Kind::DeckToSlot: hands.Drag(view.DeckTopAt, SlotAt(view, move.To)); break;
-        case TableMove::Kind::HandToSlot: hands.Drag(SlotAt(view, move.From), SlotAt(view, move.To)); break;
-        case TableMove::Kind::WildToSlot: hands.Drag(view.WildCardAt, SlotAt(view, move.To)); break;
-        case TableMove::Kind::TapDeck: hands.Tap(view.DeckTapAt); break;
-        case TableMove::Kind::DiscardTable: hands.Drag(view.Open.at(static_cast<size_t>(move.Card)).At, view.DiscardAt); break;
-        case TableMove::Kind::DiscardHand: hands.Drag(SlotAt(view, move.From), view.DiscardAt); break;
-    }
+    const TableView::Gesture gesture = view.GestureOf(move);
+    if (gesture.IsTap) hands.Tap(gesture.From);
+    else hands.Drag(gesture.From, gesture.To);
 }
 
 // The object of the button of this kind on a screen.

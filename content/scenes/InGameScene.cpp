@@ -7,6 +7,7 @@
 #include "content/cards/CardTemplates.h"
 #include "content/scenes/InGameDeck.h"
 #include "content/scenes/InGameEndScreens.h"
+#include "content/scenes/InGameKeys.h"
 #include "content/scenes/InGameScenePictures.h"
 #include "content/scenes/InGameScreens.h"
 #include "content/scenes/SceneBackdrop.h"
@@ -213,6 +214,7 @@ void InGameScene::BuildTable(World& world) {
     BuildDiscardSlot(world);
     BuildSidePlaces(world);
     AddDeckAndWildCardSlot(world);
+    AddKeyboardPlay(world);
 }
 
 void RegisterInGameScene() { engine::SceneRegistry::Register(Core::GameManager::InGameSceneName, BuildInGameScene); }

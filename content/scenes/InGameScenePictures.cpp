@@ -175,6 +175,15 @@ engine::Sprite InGameScenePictures::SlotGlow() {
     return sprite;
 }
 
+engine::Sprite InGameScenePictures::KeyHighlight() {
+    static const engine::Sprite sprite = Picture("KeyHighlight", SlotSize(), [](const Pen& p, glm::vec2 min) {
+        const Path frame = p.RoundedFrame(min - glm::vec2(0.2f), SlotSize() + glm::vec2(0.4f), Corner + 0.2f, 0.22f);
+        p.Shadow(frame, {0, 0}, 0.12f, {20, 8, 18, 200});
+        p.Fill(frame, {120, 230, 220, 255});
+    });
+    return sprite;
+}
+
 engine::Sprite InGameScenePictures::DiscardSlot(bool hovered) {
     static const engine::Sprite normal = Place("DiscardSlot", Alpha(Cream, 0.8f), 0.35f,
                                                [](const Pen& p, glm::vec2 c) { CrossEmblem(p, c, Alpha(Cream, 0.5f)); });

@@ -24,6 +24,8 @@ public:
     static engine::Sprite HandSlot();
     // The warm ring a hand slot shows while it carries a streak.
     static engine::Sprite SlotGlow();
+    // The bright frame round the card or place the keys point at.
+    static engine::Sprite KeyHighlight();
     // The discard slot, and its look while a card hovers over it.
     static engine::Sprite DiscardSlot(bool hovered);
     // The disc under the discard counter's number, and the advertisement offer that replaces it.

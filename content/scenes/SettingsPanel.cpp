@@ -14,6 +14,8 @@
 #include "game/ui/common/PanelAppear.h"
 #include "game/ui/ingame/buttons/PanelCloseBut.h"
 #include "game/ui/mainmenu/SettingsMenu.h"
+#include "content/scenes/InGameKeys.h"
+#include "game/ui/mainmenu/buttons/IdleHintBut.h"
 #include "game/ui/mainmenu/buttons/MenuButtons.h"
 #include "game/ui/mainmenu/buttons/MusicBut.h"
 #include "game/ui/mainmenu/buttons/SoundSFXBut.h"
@@ -30,6 +32,7 @@ using UI::MainMenu::Buttons::SettingToggleBut;
 constexpr float PanelWidth = 900.0f;
 constexpr float HeaderHeight = 190.0f;
 constexpr float RowHeight = 180.0f;
+constexpr float KeysRowHeight = 170.0f;
 constexpr float FooterHeight = 40.0f;
 constexpr float ControlHeight = 160.0f;
 constexpr glm::vec2 SwitchSize{260.0f, ControlHeight};
@@ -68,6 +71,7 @@ struct Row {
     const char* Name;
     std::function<void(engine::SceneObject& row)> Fill;
     bool Shown = true;
+    float Height = RowHeight;
 };
 
 template <class Toggle>
@@ -95,12 +99,24 @@ Row HowToPlayRow() {
             }};
 }
 
+Row KeysRow() {
+    return {"KeysRow",
+            [](engine::SceneObject& row) {
+                auto& keys = UiFactory::Label(row, "Keys", Placement::Fill(20.0f), InGameKeys::KeyList, 34, SceneBackdrop::Cream());
+                keys.Bold = false;
+                keys.WordWrap = false;
+            },
+            true, KeysRowHeight};
+}
+
 std::vector<Row> Rows() {
     return {
         SwitchRow<UI::MainMenu::Buttons::SoundSFXBut>("SoundRow", "Sound"),
         SwitchRow<UI::MainMenu::Buttons::MusicBut>("MusicRow", "Music"),
         SwitchRow<UI::MainMenu::Buttons::VibrationBut>("VibrationRow", "Vibration"),
+        SwitchRow<UI::MainMenu::Buttons::IdleHintBut>("IdleHintRow", "Idle hint"),
         HowToPlayRow(),
+        KeysRow(),
     };
 }
 
@@ -109,7 +125,7 @@ std::vector<Row> Rows() {
 engine::SceneObject& SettingsPanel::Build(engine::SceneObject& canvas) {
     const std::vector<Row> rows = Rows();
     float height = HeaderHeight + FooterHeight;
-    for (const Row& row : rows) height += row.Shown ? RowHeight : 0.0f;
+    for (const Row& row : rows) height += row.Shown ? row.Height : 0.0f;
 
     // A dim over everything that catches every press outside the panel.
     auto& dim = UiFactory::Image(canvas, Name, Placement::Fill(), engine::Color::Black().WithAlpha(0.6f));
@@ -133,9 +149,9 @@ engine::SceneObject& SettingsPanel::Build(engine::SceneObject& canvas) {
     float top = HeaderHeight;
     for (const Row& row : rows) {
         engine::SceneObject& object = UiFactory::Panel(
-            panel, row.Name, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -top - RowHeight / 2}, {0.0f, RowHeight}});
+            panel, row.Name, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -top - row.Height / 2}, {0.0f, row.Height}});
         row.Fill(object);
-        if (row.Shown) top += RowHeight;
+        if (row.Shown) top += row.Height;
         else object.SetActive(false);
     }
 

@@ -10,6 +10,7 @@
 #include "game/tutorials/CardCompleteTut.h"
 #include "game/tutorials/DeckTut.h"
 #include "game/tutorials/DiscardTut.h"
+#include "game/tutorials/IdleHint.h"
 #include "game/tutorials/MergeTut.h"
 #include "game/tutorials/SlotManager.h"
 #include "game/tutorials/TutManager.h"
@@ -59,6 +60,9 @@ void AddInGameHints(engine::World& world) {
     complete.Tut2048Info = panel("Tut2048Info", InGameHints::Tut2048InfoText);
     complete.Tut2048ComboInfo = panel("Tut2048ComboInfo", InGameHints::Tut2048ComboInfoText);
     hints.AddComponent<Tutorials::TutManager>();
+    auto& idle = hints.AddComponent<Tutorials::IdleHint>();
+    idle.Finger = &finger;
+    idle.HintPanels = &canvas;
 }
 
 }  // namespace content

@@ -93,12 +93,28 @@ void ReadHelpers(const Cards::CardManager& cards, TableView& view) {
         view.WildCardAt = slot->GetTransform().Position();
     }
     if (const Cards::DiscardSlot* slot = cards.DiscardSlot.Get(); slot && slot->IsActiveAndEnabled() && Core::PlayerManager::Instance) {
+        view.DiscardInPlay = true;
         view.Discards = Core::PlayerManager::Instance->GetDiscards();
         view.DiscardAt = slot->GetTransform().Position();
     }
 }
 
 }  // namespace
+
+TableView::Gesture TableView::GestureOf(const TableMove& move) const {
+    const auto open = [this](int card) { return Open.at(static_cast<size_t>(card)).At; };
+    const auto slot = [this](int place) { return Hand.at(static_cast<size_t>(place)).At; };
+    switch (move.What) {
+        case TableMove::Kind::TableToSlot: return {open(move.Card), slot(move.To)};
+        case TableMove::Kind::DeckToSlot: return {DeckTopAt, slot(move.To)};
+        case TableMove::Kind::HandToSlot: return {slot(move.From), slot(move.To)};
+        case TableMove::Kind::WildToSlot: return {WildCardAt, slot(move.To)};
+        case TableMove::Kind::TapDeck: return {DeckTapAt, DeckTapAt, true};
+        case TableMove::Kind::DiscardTable: return {open(move.Card), DiscardAt};
+        case TableMove::Kind::DiscardHand: return {slot(move.From), DiscardAt};
+    }
+    return {DeckTapAt, DeckTapAt, true};
+}
 
 TableView TableView::Read() {
     TableView view;

@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class SceneObject;
+}
+namespace Cards {
+class Card;
+}
+
+namespace Tutorials {
+
+class TutorialFinger;
+
+// A level's help for a player who has stopped: after IdleSeconds without a move the finger
+// shows the move the move chooser would make, until the next press. It waits while the table
+// is closed to the player, while a card is held, while another hint has the finger or a hint
+// panel is up, in the tutorial scene and while the player has switched it off.
+class IdleHint : public engine::Component {
+public:
+    static constexpr float IdleSeconds = 10.0f;
+
+    // --- set in the scene
+    engine::Ref<TutorialFinger> Finger;
+    // The canvas of the level's hint panels; none of its panels may be up.
+    engine::Ref<engine::SceneObject> HintPanels;
+
+    bool IsShowing() const { return _isShowing; }
+
+protected:
+    // Listens for moves and starts watching the table.
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    void RegisterEvents();
+    void UnRegisterEvents();
+    void OnCardMoved(Cards::Card*) { OnMoveMade(); }
+    void OnMoveMade();
+
+    engine::Routine Watch();
+    // Time without a move counts only while the player could make one and nothing else helps.
+    bool IsWaitingForPlayer() const;
+    bool IsHintPanelUp() const;
+    void Show();
+    void Hide();
+
+    double _quietSince = 0.0;
+    bool _isShowing = false;
+    engine::RoutineHandle _watching;
+};
+
+}  // namespace Tutorials
