@@ -4,11 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/KeyDispatcher.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PointerAt.h"
 #include "game/cards/moves/TableView.h"
 #include "game/core/InputManager.h"
+#include "game/core/events/CoreEvents.h"
 
 namespace Core {
 
@@ -78,13 +80,24 @@ size_t Toward(const std::vector<P>& places, size_t from, glm::vec2 direction) {
 
 }  // namespace
 
-void KeyboardPlay::OnActivate() { _listening = StartRoutine(Listen()); }
+void KeyboardPlay::OnActivate() { RegisterEvents(); }
 
 void KeyboardPlay::OnDeactivate() {
-    _listening.Stop();
+    UnRegisterEvents();
+    _following.Stop();
     if (_isHolding) LetGo();
     _isShown = false;
     ShowHighlight();
+}
+
+void KeyboardPlay::RegisterEvents() {
+    engine::KeyDispatcher::OnKeyDown.AddListener(this, &KeyboardPlay::OnKeyDown);
+    Events::CoreEvents::OnMouseDownOnCard.AddListener(this, &KeyboardPlay::OnMouseDownOnCard);
+}
+
+void KeyboardPlay::UnRegisterEvents() {
+    engine::KeyDispatcher::OnKeyDown.RemoveListener(this, &KeyboardPlay::OnKeyDown);
+    Events::CoreEvents::OnMouseDownOnCard.RemoveListener(this, &KeyboardPlay::OnMouseDownOnCard);
 }
 
 std::optional<glm::vec3> KeyboardPlay::HighlightedAt() const {
@@ -93,26 +106,34 @@ std::optional<glm::vec3> KeyboardPlay::HighlightedAt() const {
     return highlight->GetTransform().Position();
 }
 
-engine::Routine KeyboardPlay::Listen() {
-    for (;;) {
-        co_await engine::NextFrame{};
-        Step();
-    }
+void KeyboardPlay::OnKeyDown(engine::KeyPress key) {
+    const InputManager* gate = InputManager::Instance;
+    engine::Input& input = GetWorld().GetInput();
+    // The next key waits until this gesture is made.
+    if (!gate || !gate->CanInput() || input.IsScripting()) return;
+    OnKey(key);
+    if ((input.IsScripting() || _isHolding) && !_following.IsRunning()) _following = StartRoutine(FollowGesture());
+    ShowHighlight();
 }
 
-void KeyboardPlay::Step() {
-    engine::Input& input = GetWorld().GetInput();
-    // A finger on the screen: the keys' highlight steps aside until a key is pressed again.
-    for (const engine::PointerEvent& event : input.Events())
-        if (event.Type == Kind::Press && !event.Scripted) _isShown = false;
-    const InputManager* gate = InputManager::Instance;
-    // The pick was refused, or the gate took the card back: the pointer lets go, as a finger would.
-    if (_isHolding && !input.IsScripting() && !(gate && gate->HeldCard())) LetGo();
-    if (gate && gate->CanInput() && !input.IsScripting())
-        for (const engine::KeyPress& key : input.KeysDownThisFrame()) {
-            OnKey(key);
-            if (input.IsScripting()) break;  // the next key waits until this gesture is made
+void KeyboardPlay::OnMouseDownOnCard(Cards::Card*) {
+    for (const engine::PointerEvent& event : GetWorld().GetInput().Events())
+        if (event.Type == Kind::Press && !event.Scripted) {
+            _isShown = false;
+            ShowHighlight();
         }
+}
+
+engine::Routine KeyboardPlay::FollowGesture() {
+    const engine::Input& input = GetWorld().GetInput();
+    for (;;) {
+        co_await engine::NextFrame{};
+        if (input.IsScripting()) continue;
+        if (!_isHolding) break;
+        // The pick was refused, or the gate took the card back: the pointer lets go, as a finger would.
+        const InputManager* gate = InputManager::Instance;
+        if (!gate || !gate->HeldCard()) LetGo();
+    }
     ShowHighlight();
 }
 

@@ -13,6 +13,7 @@ namespace engine {
 class SceneObject;
 }
 namespace Cards {
+class Card;
 struct TableView;
 }
 
@@ -24,6 +25,7 @@ namespace Core {
 // W plays a wild card onto the highlighted hand card; Esc puts a picked card back. Every key
 // becomes the gesture a finger would make, given to the pointer one event a frame, so the input
 // gate and the drop rules judge it as they judge a finger. While the gate is shut keys do nothing.
+// It wakes only for keys, and for the frames a gesture and a held card take.
 class KeyboardPlay : public engine::Component {
 public:
     // In front of every resting card, behind a held card and the hint finger.
@@ -44,6 +46,12 @@ protected:
     void OnDeactivate() override;
 
 private:
+    void RegisterEvents();
+    void UnRegisterEvents();
+    void OnKeyDown(engine::KeyPress key);
+    // A finger picking a card up: the highlight steps aside until a key is pressed again.
+    void OnMouseDownOnCard(Cards::Card* card);
+
     // A place the highlight can rest on.
     struct Place {
         enum class Kind { TableCard, DeckCard, Deck, WildCards, Discard, HandSlot };
@@ -54,8 +62,8 @@ private:
         bool TakesWildCard = false;
     };
 
-    engine::Routine Listen();
-    void Step();
+    // Frame by frame until the gesture has reached the table and a held card is down again.
+    engine::Routine FollowGesture();
     void OnKey(const engine::KeyPress& key);
     // Cards to pick up and places to tap while nothing is held; where to put it down while a card is.
     std::vector<Place> Places(const Cards::TableView& table) const;
@@ -69,7 +77,7 @@ private:
 
     void Script(engine::PointerEvent::Kind kind, const glm::vec3& world);
 
-    engine::RoutineHandle _listening;
+    engine::RoutineHandle _following;
     glm::vec3 _at{0.0f};
     glm::vec3 _pickedFrom{0.0f};
     bool _isShown = false;

@@ -45,6 +45,11 @@ void SettingsManager::SetMusic(bool isOn) {
     CoreEvents::OnMusicToggled.Invoke(isOn);
 }
 
+void SettingsManager::SetIdleHint(bool isOn) {
+    _isIdleHintOn = isOn;
+    CoreEvents::OnIdleHintToggled.Invoke(isOn);
+}
+
 void SettingsManager::ToggleSoundFX() {
     SetSoundFX(!_isSoundFXOn);
     SaveSettings();

@@ -4,7 +4,7 @@ namespace Core {
 
 // The player's three switches (sound effects, vibration, music) for the whole run: loaded from
 // the key-value store at start-up, written back after each toggle, announced on a channel. A
-// fourth, the idle hint, is kept the same way; nothing listens for it, so it is not announced.
+// fourth, the idle hint, is kept the same way, except that a store without its key means on.
 class SettingsManager {
 public:
     SettingsManager() = delete;
@@ -33,7 +33,7 @@ public:
     static void SetSoundFX(bool isOn);
     static void SetVibration(bool isOn);
     static void SetMusic(bool isOn);
-    static void SetIdleHint(bool isOn) { _isIdleHintOn = isOn; }
+    static void SetIdleHint(bool isOn);
 
     // Flip the switch, then save them all.
     static void ToggleSoundFX();

@@ -8,42 +8,68 @@
 #include "game/core/InputManager.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/events/CardEvents.h"
+#include "game/core/events/CoreEvents.h"
 #include "game/core/events/DeckManagerEvents.h"
 #include "game/tutorials/PointingTut.h"
 #include "game/tutorials/TutorialFinger.h"
-#include "game/tutorials/TutorialPresence.h"
 
 namespace Tutorials {
 
 using Cards::Events::CardEvents;
 using Cards::Events::DeckManagerEvents;
+using Core::Events::CoreEvents;
 
 void IdleHint::OnActivate() {
     RegisterEvents();
-    _quietSince = GetWorld().Time();
-    _watching = StartRoutine(Watch());
+    if (Core::SettingsManager::IsIdleHintOn()) StartWatching();
 }
 
 void IdleHint::OnDeactivate() {
     UnRegisterEvents();
-    _watching.Stop();
-    Hide();
+    StopWatching();
 }
 
 void IdleHint::RegisterEvents() {
     CardEvents::OnCardPutInHandSlot.AddListener(this, &IdleHint::OnCardMoved);
     CardEvents::OnCardDestroyed.AddListener(this, &IdleHint::OnCardMoved);
     DeckManagerEvents::OnNewCardOpenedFromDeck.AddListener(this, &IdleHint::OnMoveMade);
+    CoreEvents::OnIdleHintToggled.AddListener(this, &IdleHint::OnIdleHintToggled);
+    CoreEvents::StartLevelSuccessAnims.AddListener(this, &IdleHint::OnLevelOver);
+    CoreEvents::OnLevelFail.AddListener(this, &IdleHint::OnLevelOver);
 }
 
 void IdleHint::UnRegisterEvents() {
     CardEvents::OnCardPutInHandSlot.RemoveListener(this, &IdleHint::OnCardMoved);
     CardEvents::OnCardDestroyed.RemoveListener(this, &IdleHint::OnCardMoved);
     DeckManagerEvents::OnNewCardOpenedFromDeck.RemoveListener(this, &IdleHint::OnMoveMade);
+    CoreEvents::OnIdleHintToggled.RemoveListener(this, &IdleHint::OnIdleHintToggled);
+    CoreEvents::StartLevelSuccessAnims.RemoveListener(this, &IdleHint::OnLevelOver);
+    CoreEvents::OnLevelFail.RemoveListener(this, &IdleHint::OnLevelOver);
 }
 
 void IdleHint::OnMoveMade() {
     _quietSince = GetWorld().Time();
+    Hide();
+}
+
+void IdleHint::OnIdleHintToggled(bool isOn) {
+    if (isOn && !_isLevelOver) StartWatching();
+    else if (!isOn) StopWatching();
+}
+
+void IdleHint::OnLevelOver() {
+    _isLevelOver = true;
+    StopWatching();
+}
+
+void IdleHint::StartWatching() {
+    if (_watching.IsRunning()) return;
+    _quietSince = GetWorld().Time();
+    _watching = StartRoutine(Watch());
+}
+
+void IdleHint::StopWatching() {
+    _watching.Stop();
     Hide();
 }
 
@@ -52,19 +78,19 @@ engine::Routine IdleHint::Watch() {
         co_await engine::NextFrame{};
         engine::World& world = GetWorld();
         if (_isShowing) {
-            if (world.GetInput().AnyKeyDownThisFrame() || !Core::SettingsManager::IsIdleHintOn()) OnMoveMade();
-            continue;
+            if (world.GetInput().AnyKeyDownThisFrame()) OnMoveMade();
+        } else if (!IsWaitingForPlayer()) {
+            _quietSince = world.Time();
+        } else if (world.Time() - _quietSince >= IdleSeconds) {
+            Show();
         }
-        if (!IsWaitingForPlayer()) _quietSince = world.Time();
-        else if (world.Time() - _quietSince >= IdleSeconds) Show();
     }
 }
 
 bool IdleHint::IsWaitingForPlayer() const {
     const Core::InputManager* gate = Core::InputManager::Instance;
     const TutorialFinger* finger = Finger.Get();
-    return Core::SettingsManager::IsIdleHintOn() && !IsTutorialRunning() && gate && gate->CanInput() && !gate->HeldCard() &&
-           finger && !finger->IsShowing() && !IsHintPanelUp();
+    return gate && gate->CanInput() && !gate->HeldCard() && finger && !finger->IsShowing() && !IsHintPanelUp();
 }
 
 bool IdleHint::IsHintPanelUp() const {

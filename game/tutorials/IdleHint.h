@@ -16,8 +16,9 @@ class TutorialFinger;
 
 // A level's help for a player who has stopped: after IdleSeconds without a move the finger
 // shows the move the move chooser would make, until the next press. It waits while the table
-// is closed to the player, while a card is held, while another hint has the finger or a hint
-// panel is up, in the tutorial scene and while the player has switched it off.
+// is closed to the player, while a card is held, and while another hint has the finger or a
+// hint panel is up. Switched off, or once the level is over, it does not watch at all. The
+// tutorial scene has none.
 class IdleHint : public engine::Component {
 public:
     static constexpr float IdleSeconds = 10.0f;
@@ -30,7 +31,7 @@ public:
     bool IsShowing() const { return _isShowing; }
 
 protected:
-    // Listens for moves and starts watching the table.
+    // Listens for moves and, when switched on, starts watching the table.
     void OnActivate() override;
     void OnDeactivate() override;
 
@@ -39,6 +40,10 @@ private:
     void UnRegisterEvents();
     void OnCardMoved(Cards::Card*) { OnMoveMade(); }
     void OnMoveMade();
+    void OnIdleHintToggled(bool isOn);
+    void OnLevelOver();
+    void StartWatching();
+    void StopWatching();
 
     engine::Routine Watch();
     // Time without a move counts only while the player could make one and nothing else helps.
@@ -49,6 +54,7 @@ private:
 
     double _quietSince = 0.0;
     bool _isShowing = false;
+    bool _isLevelOver = false;
     engine::RoutineHandle _watching;
 };
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <SDL2/SDL_keycode.h>
 
 #include "CaseName.h"
 #include "engine/app/EventPump.h"
 #include "engine/core/Input.h"
+#include "engine/core/KeyDispatcher.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -48,6 +51,24 @@ TEST(InputKeys, KeysLastOneFrameAndCountAsAnyKey) {
     input.EndFrame();
     EXPECT_TRUE(input.KeysDownThisFrame().empty());
     EXPECT_FALSE(input.AnyKeyDownThisFrame());
+}
+
+struct KeyLog : engine::Trackable {
+    std::vector<Key> Heard;
+    void Down(engine::KeyPress key) { Heard.push_back(key.Code); }
+};
+
+TEST(InputKeys, TheDispatcherRaisesEachKeyOnceInTheFrameItCame) {
+    engine::World world;
+    engine::KeyDispatcher::Of(world);
+    KeyLog log;
+    engine::KeyDispatcher::OnKeyDown.AddListener(&log, &KeyLog::Down);
+    world.GetInput().PressKey({Key::Tab});
+    world.GetInput().PressKey({Key::Num2});
+    world.Step(1.0f / 60);
+    world.Step(1.0f / 60);
+    engine::KeyDispatcher::OnKeyDown.RemoveListener(&log, &KeyLog::Down);
+    EXPECT_EQ(log.Heard, (std::vector<Key>{Key::Tab, Key::Num2}));
 }
 
 struct KeyCase {

@@ -3,6 +3,7 @@
 #include "CaseName.h"
 #include "engine/core/Input.h"
 #include "game/core/KeyboardPlay.h"
+#include "game/core/SettingsManager.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {
@@ -232,10 +233,24 @@ INSTANTIATE_TEST_SUITE_P(Picks, RefusedPickTest,
                          ::testing::Values(RefusedPickCase{"ShutBeforeThePress", true}, RefusedPickCase{"ShutWhileHeld", false}),
                          ByCaseName());
 
+// A level at rest lets the window sleep: the keys wake the game only while a gesture lasts.
+TEST_F(KeyboardPlayTest, OnceAKeysGestureIsMadeNothingKeepsRunning) {
+    StartAndDeal(0, {{1, Left}, {3, Right}});
+    Core::SettingsManager::SetIdleHint(false);
+    Highlight(Left);
+    Press(Key::Enter);
+    Press(Key::Enter);
+    Run(2.0f);
+    EXPECT_FALSE(Keys().IsHolding());
+    EXPECT_FALSE(world.IsBusy());
+    Core::SettingsManager::SetIdleHint(true);
+}
+
 TEST_F(KeyboardPlayTest, AFingerOnTheScreenHidesTheHighlight) {
     StartAndDeal(0, {{1, Left}, {3, Right}});
+    Card& card = CardAt(Left);
     Highlight(Left);
-    Tap({0.0f, -3.5f, 0.0f});
+    Drag(card, {0.0f, -3.5f, 0.0f});  // picked up and put back by a finger
     EXPECT_FALSE(Keys().HighlightedAt());
     Press(Key::Tab);
     EXPECT_TRUE(Keys().HighlightedAt());

@@ -59,18 +59,30 @@ TEST_F(IdleHintTest, AMoveStartsTheWaitAgain) {
     EXPECT_TRUE(RunUntil([this] { return Hinting(); }, 1.5f));
 }
 
-TEST_F(IdleHintTest, SwitchedOffItNeverShows) {
+TEST_F(IdleHintTest, SwitchedOffItNeverShowsAndSwitchedOnItWatchesAgain) {
     StartAndDeal(0, {{1, Left}, {3, Right}});
     Core::SettingsManager::SetIdleHint(false);
     Run(3.0f * IdleHint::IdleSeconds);
     EXPECT_FALSE(Finger().IsShowing());
+    EXPECT_FALSE(world.IsBusy());  // nothing watches: the window may sleep
+    Core::SettingsManager::SetIdleHint(true);
+    Run(IdleHint::IdleSeconds - 0.5f);
+    EXPECT_FALSE(Hinting());
+    EXPECT_TRUE(RunUntil([this] { return Hinting(); }, 1.0f));
+}
+
+// Over the end screens nothing watches any more, so the window may sleep.
+TEST_F(IdleHintTest, AnEndedLevelStopsWatching) {
+    StartAndDeal(0, {{1, Left}, {3, Right}});
+    Core::Events::CoreEvents::OnLevelFail.Invoke();
+    Run(5.0f);
+    EXPECT_FALSE(world.IsBusy());
 }
 
 TEST_F(IdleHintTest, SwitchedOffWhileShownItGoes) {
     StartAndDeal(0, {{1, Left}, {3, Right}});
     ASSERT_TRUE(RunUntil([this] { return Hinting(); }, IdleHint::IdleSeconds + 1.0f));
     Core::SettingsManager::SetIdleHint(false);
-    Frame();
     EXPECT_FALSE(Finger().IsShowing());
 }
 
