@@ -12,9 +12,10 @@ struct InGameKeys {
     static constexpr const char* HighlightName = "KeyHighlight";
     // The keys, as the settings panel and the read-me list them.
     static constexpr const char* KeyList =
-        "Arrows, Tab: move    Enter, Space: pick up, put down\n"
-        "1-4: onto hand slot    X: discard    D: deck\n"
-        "W: wild card onto the card    Esc: back    Ctrl+Q: quit";
+        "Arrows, Tab: move the highlight\n"
+        "Enter, Space: pick up, put down\n"
+        "1-4: hand slot    X: discard    D: deck\n"
+        "W: wild card    Esc: back    Ctrl+Q: quit";
 };
 
 void AddKeyboardPlay(engine::World& world);

@@ -10,7 +10,9 @@
 #include "engine/render/Raster.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
+#include "game/ui/common/FitInCanvas.h"
 #include "game/ui/common/PanelAppear.h"
 #include "game/ui/ingame/buttons/PanelCloseBut.h"
 #include "game/ui/mainmenu/SettingsMenu.h"
@@ -32,7 +34,7 @@ using UI::MainMenu::Buttons::SettingToggleBut;
 constexpr float PanelWidth = 900.0f;
 constexpr float HeaderHeight = 190.0f;
 constexpr float RowHeight = 180.0f;
-constexpr float KeysRowHeight = 170.0f;
+constexpr float KeysRowHeight = 230.0f;
 constexpr float FooterHeight = 40.0f;
 constexpr float ControlHeight = 160.0f;
 constexpr glm::vec2 SwitchSize{260.0f, ControlHeight};
@@ -102,7 +104,7 @@ Row HowToPlayRow() {
 Row KeysRow() {
     return {"KeysRow",
             [](engine::SceneObject& row) {
-                auto& keys = UiFactory::Label(row, "Keys", Placement::Fill(20.0f), InGameKeys::KeyList, 34, SceneBackdrop::Cream());
+                auto& keys = UiFactory::Label(row, "Keys", Placement::Fill(20.0f), InGameKeys::KeyList, 38, SceneBackdrop::Cream());
                 keys.Bold = false;
                 keys.WordWrap = false;
             },
@@ -130,8 +132,10 @@ engine::SceneObject& SettingsPanel::Build(engine::SceneObject& canvas) {
     // A dim over everything that catches every press outside the panel.
     auto& dim = UiFactory::Image(canvas, Name, Placement::Fill(), engine::Color::Black().WithAlpha(0.6f));
     engine::SceneObject& root = dim.GetObject();
-    auto& rim = UiFactory::Image(root, "Panel", Placement::At({0.5f, 0.5f}, {0, 0}, {PanelWidth, height}), SceneBackdrop::Gold(),
+    engine::SceneObject& fit = UiFactory::Panel(root, "Fit", Placement::Fill());
+    auto& rim = UiFactory::Image(fit, "Panel", Placement::At({0.5f, 0.5f}, {0, 0}, {PanelWidth, height}), SceneBackdrop::Gold(),
                                  UiFactory::RoundedSprite());
+    fit.AddComponent<UI::FitInCanvas>().Content = rim.GetObject().GetComponent<engine::UIRect>();
     rim.Type = engine::UIImage::Kind::Sliced;
     engine::SceneObject& panel = rim.GetObject();
     auto& face = UiFactory::Image(panel, "Face", Placement::Fill(8.0f), SceneBackdrop::Plum(), UiFactory::RoundedSprite());

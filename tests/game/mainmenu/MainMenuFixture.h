@@ -49,6 +49,7 @@ protected:
         Core::SettingsManager::SetSoundFX(true);
         Core::SettingsManager::SetVibration(true);
         Core::SettingsManager::SetMusic(true);
+        Core::SettingsManager::SetIdleHint(true);
         engine::KeyValueStore::Clear();
         Services::ServiceProvider::Uninstall();
     }
@@ -65,6 +66,7 @@ protected:
         Core::SettingsManager::SetSoundFX(true);
         Core::SettingsManager::SetVibration(true);
         Core::SettingsManager::SetMusic(true);
+        Core::SettingsManager::SetIdleHint(true);
         engine::KeyValueStore::Clear();
         Launch(group);
     }
