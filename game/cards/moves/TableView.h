@@ -54,7 +54,8 @@ struct TableView {
     };
     Gesture GestureOf(const TableMove& move) const;
 
-    // The level as it stands; an empty view (CanInput false) when no level is running.
+    // The level (or the tutorial's lesson) as it stands; an empty view (CanInput false) when no
+    // table is in play.
     static TableView Read();
 
     // The same table: a move between the two changed nothing.

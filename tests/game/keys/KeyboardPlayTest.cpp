@@ -2,6 +2,7 @@
 
 #include "CaseName.h"
 #include "engine/core/Input.h"
+#include "game/cards/moves/TableView.h"
 #include "game/core/KeyboardPlay.h"
 #include "game/core/SettingsManager.h"
 #include "tests/game/GameFixture.h"
@@ -232,6 +233,17 @@ TEST_P(RefusedPickTest, ThePointerIsLetGo) {
 INSTANTIATE_TEST_SUITE_P(Picks, RefusedPickTest,
                          ::testing::Values(RefusedPickCase{"ShutBeforeThePress", true}, RefusedPickCase{"ShutWhileHeld", false}),
                          ByCaseName());
+
+// A player who cannot drag gets through the lessons as well.
+TEST_F(KeyboardPlayTest, TheTutorialsFirstLessonPlaysWithTheKeys) {
+    Start(0, {}, PlayerStart{.TotalLevelsPlayed = 0}, 1, "Tutorial");
+    ASSERT_TRUE(RunUntil([this] { return CanInput() && !Cards::TableView::Read().Open.empty(); }));
+    const Cards::TableView table = Cards::TableView::Read();
+    Highlight(table.Open.front().At);
+    Press(Key::Num1);
+    ASSERT_NE(Slot(0).GetCurrentCard(), nullptr);
+    EXPECT_EQ(Slot(0).GetCurrentCard()->TypeID, table.Open.front().Value);
+}
 
 // A level at rest lets the window sleep: the keys wake the game only while a gesture lasts.
 TEST_F(KeyboardPlayTest, OnceAKeysGestureIsMadeNothingKeepsRunning) {
