@@ -86,8 +86,7 @@ void KeyboardPlay::OnDeactivate() {
     UnRegisterEvents();
     _following.Stop();
     if (_isHolding) LetGo();
-    _isShown = false;
-    ShowHighlight();
+    HideHighlight();
 }
 
 void KeyboardPlay::RegisterEvents() {
@@ -118,10 +117,12 @@ void KeyboardPlay::OnKeyDown(engine::KeyPress key) {
 
 void KeyboardPlay::OnMouseDownOnCard(Cards::Card*) {
     for (const engine::PointerEvent& event : GetWorld().GetInput().Events())
-        if (event.Type == Kind::Press && !event.Scripted) {
-            _isShown = false;
-            ShowHighlight();
-        }
+        if (event.Type == Kind::Press && !event.Scripted) HideHighlight();
+}
+
+void KeyboardPlay::HideHighlight() {
+    _isShown = false;
+    ShowHighlight();
 }
 
 engine::Routine KeyboardPlay::FollowGesture() {
@@ -140,17 +141,15 @@ engine::Routine KeyboardPlay::FollowGesture() {
 std::vector<KeyboardPlay::Place> KeyboardPlay::Places(const TableView& table) const {
     std::vector<Place> places;
     if (!_isHolding) {
-        for (const TableView::TableCard& card : table.Open) places.push_back({Place::Kind::TableCard, card.At, -1, true});
+        for (const TableView::TableCard& card : table.Open) places.push_back({Place::Kind::TableCard, card.At, true});
         if (table.DeckInPlay) places.push_back({Place::Kind::Deck, table.DeckTapAt});
-        if (table.DeckTop != 0) places.push_back({Place::Kind::DeckCard, table.DeckTopAt, -1, true});
-        if (table.WildCards > 0) places.push_back({Place::Kind::WildCards, table.WildCardAt, -1, true});
+        if (table.DeckTop != 0) places.push_back({Place::Kind::DeckCard, table.DeckTopAt, true});
+        if (table.WildCards > 0) places.push_back({Place::Kind::WildCards, table.WildCardAt, true});
     }
     if (table.DiscardInPlay) places.push_back({Place::Kind::Discard, table.DiscardAt});
-    for (size_t i = 0; i < table.Hand.size(); ++i) {
-        const TableView::HandSlot& slot = table.Hand[i];
+    for (const TableView::HandSlot& slot : table.Hand) {
         if (slot.Locked && slot.Value == 0) continue;
-        places.push_back({Place::Kind::HandSlot, slot.At, static_cast<int>(i), !_isHolding && slot.CanGive,
-                          slot.Value != 0 && slot.CanTake});
+        places.push_back({Place::Kind::HandSlot, slot.At, !_isHolding && slot.CanGive, slot.Value != 0 && slot.CanTake});
     }
     // Tab reads the table as a page: rows from the top, each from the left.
     std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
@@ -233,7 +232,7 @@ void KeyboardPlay::DropOn(const glm::vec3& target, const std::optional<Place>& f
 
 void KeyboardPlay::PlayWildCard(const TableView& table, const Place& onto) {
     if (_isHolding || table.WildCards == 0 || !onto.TakesWildCard) return;
-    DropOn(onto.At, Place{Place::Kind::WildCards, table.WildCardAt, -1, true});
+    DropOn(onto.At, Place{Place::Kind::WildCards, table.WildCardAt, true});
 }
 
 void KeyboardPlay::PutBack() { DropOn(_pickedFrom, std::nullopt); }

@@ -51,13 +51,13 @@ private:
     void OnKeyDown(engine::KeyPress key);
     // A finger picking a card up: the highlight steps aside until a key is pressed again.
     void OnMouseDownOnCard(Cards::Card* card);
+    void HideHighlight();
 
     // A place the highlight can rest on.
     struct Place {
         enum class Kind { TableCard, DeckCard, Deck, WildCards, Discard, HandSlot };
         Kind What = Kind::TableCard;
         glm::vec3 At{0.0f};
-        int Slot = -1;           // hand slots: the place in the row
         bool CanPickUp = false;
         bool TakesWildCard = false;
     };

@@ -258,6 +258,14 @@ TEST_F(KeyboardPlayTest, OnceAKeysGestureIsMadeNothingKeepsRunning) {
     Core::SettingsManager::SetIdleHint(true);
 }
 
+TEST_F(KeyboardPlayTest, TheHighlightGoesWhenTheLevelEnds) {
+    StartAndDeal(0, {{1, Left}});
+    Highlight(Left);
+    Press(Key::Num1);  // the last card leaves the table
+    ASSERT_TRUE(RunUntil([this] { return Shown(Screens().GetWinScreen()); }));
+    EXPECT_FALSE(Keys().HighlightedAt());
+}
+
 TEST_F(KeyboardPlayTest, AFingerOnTheScreenHidesTheHighlight) {
     StartAndDeal(0, {{1, Left}, {3, Right}});
     Card& card = CardAt(Left);
