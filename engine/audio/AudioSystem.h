@@ -53,7 +53,8 @@ private:
     void TakeDevice();
     void Begin(AudioSource& source);
     void End(AudioSource& source);
-    void StartVoice(AudioSource& source);
+    void StartWaiting();
+    void StartVoice(AudioSource& source, float share);
 
     std::unique_ptr<AudioBackend> _backend;
     std::future<Opened> _opening;  // the audio device on its way
