@@ -80,7 +80,9 @@ void GameSetup::AddSystems(engine::World& world, bool withAudioDevice) {
     world.AddSystem(std::make_unique<engine::PointerDispatcher>());
     engine::TweenManager::Of(world);
     engine::AnimatorSystem::Of(world);
-    world.AddSystem(withAudioDevice ? engine::AudioSystem::WithDevice() : engine::AudioSystem::Silent());
+    // A world given its audio system already (one the caller listens to) keeps it.
+    if (!world.GetSystem<engine::AudioSystem>())
+        world.AddSystem(withAudioDevice ? engine::AudioSystem::WithDevice() : engine::AudioSystem::Silent());
 }
 
 bool GameSetup::Start(engine::World& world, const LaunchOptions& options) {
