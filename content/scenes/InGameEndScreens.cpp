@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "content/rooms/CustomerPortrait.h"
 #include "content/scenes/InGamePanels.h"
 #include "content/scenes/InGameScreenArt.h"
-#include "content/scenes/MainMenuArt.h"
 #include "content/scenes/SceneBackdrop.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/SceneObject.h"
@@ -38,7 +38,7 @@ template <class Picture>
 void Customer(engine::SceneObject& panel) {
     auto& image = UiFactory::Image(panel, "Customer", Placement::At({0.5f, 1.0f}, {0, 10}, CustomerSize), engine::Color::White());
     auto& picture = image.GetObject().AddComponent<Picture>();
-    for (int room = 1; room <= Core::PlayerManager::MaxLivingRoomIndex; ++room) picture.Customers.push_back(MainMenuArt::Customer(room));
+    for (int room = 1; room <= Core::PlayerManager::MaxLivingRoomIndex; ++room) picture.Customers.push_back(CustomerPortrait::OfRoom(room));
 }
 
 // Win: the title, what the level paid, and the way on.

@@ -17,6 +17,7 @@
 #include "game/ui/ingame/BombBlast.h"
 #include "game/ui/ingame/InGameGoldCurrencyUI.h"
 #include "game/ui/ingame/InGameUIManager.h"
+#include "game/ui/ingame/SettingsMenuOpener.h"
 #include "game/ui/ingame/buttons/RestartButton.h"
 
 namespace content {
@@ -92,7 +93,7 @@ void AddInGameScreens(engine::World& world) {
     BuildGoldAndRestart(world, canvas, manager);
     InGameStreakDisplays::Build(canvas, manager);
     InGameEndScreens::Build(canvas, manager);
-    manager.HowToPlayWarning = world.FindObject("HowToPlayWarning");
+    if (const auto* settings = world.FindObjectOfType<UI::InGame::SettingsMenuOpener>()) manager.HowToPlayWarning = settings->HowToPlayWarning;
     InGameDeadEndPanel::Build(world, canvas);
     BuildBombBlast(world);
 }
