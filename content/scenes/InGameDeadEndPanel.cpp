@@ -14,7 +14,7 @@ namespace content {
 
 namespace {
 
-constexpr glm::vec2 OfferSize{360, 150};
+constexpr glm::vec2 OfferSize{440, 130};
 constexpr float OfferY = -40.0f;
 
 engine::UIRect& Offer(engine::SceneObject& panel, const char* name, const char* caption) {
@@ -26,7 +26,7 @@ engine::UIRect& Offer(engine::SceneObject& panel, const char* name, const char* 
 
 void InGameDeadEndPanel::Build(engine::World& world, engine::SceneObject& canvas) {
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, "DeadEndPanel", {860, 820}, 0.3f);
+    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, "DeadEndPanel", {960, 800}, 0.3f);
     InGamePanels::Title(panel, Title, -110);
     UiFactory::Label(panel, "DeadEndText", Placement::At({0.5f, 1.0f}, {0, -210}, {780, 70}), Text, 42, SceneBackdrop::Cream());
     auto& caption = UiFactory::Label(panel, "OfferText", Placement::At({0.5f, 0.5f}, {0, 80}, {780, 60}), OfferText, 38,

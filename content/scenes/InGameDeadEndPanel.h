@@ -12,7 +12,7 @@ namespace content {
 class InGameDeadEndPanel {
 public:
     static constexpr const char* Title = "NO MOVES LEFT";
-    static constexpr const char* Text = "No card on the table can go anywhere.";
+    static constexpr const char* Text = "No card can go anywhere now.";
     static constexpr const char* OfferText = "Watch an advertisement for";
 
     static void Build(engine::World& world, engine::SceneObject& canvas);

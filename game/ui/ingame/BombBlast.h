@@ -23,6 +23,8 @@ public:
     static constexpr float ShakeAmplitude = 0.25f;  // world units, at the start of the shake
     static constexpr float ShakeFrequency = 60.0f;  // radians per second
     static constexpr float InFront = -0.5f;         // nearer to the viewer than the bomb lay
+    // From the bomb reaching 0 until its burst has spread: the fail screen waits this long.
+    static constexpr float Length = ShakeDuration + 0.4f;
 
     // --- set in the scene
     engine::Ref<engine::QuadRenderer> BombPicture;  // hidden until a bomb goes off

@@ -21,7 +21,7 @@ public:
     static constexpr float LookInterval = 0.2f;
     static constexpr float SettleTime = 0.4f;
     // Between the centres of two offers side by side, in reference units.
-    static constexpr float OfferSpacing = 400.0f;
+    static constexpr float OfferSpacing = 470.0f;
 
     // --- set in the scene
     engine::Ref<engine::SceneObject> Panel;

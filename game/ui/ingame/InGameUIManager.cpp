@@ -10,6 +10,7 @@
 #include "game/core/events/InGameUIEvents.h"
 #include "game/core/events/LevelEndingAnimManagerEvents.h"
 #include "game/progress/PlayerManager.h"
+#include "game/ui/ingame/BombBlast.h"
 #include "game/ui/ingame/texts/LevelFailReasonTmp.h"
 #include "game/ui/ingame/texts/LevelGoldEarnedTmp.h"
 
@@ -80,13 +81,26 @@ void InGameUIManager::OnLevelFail() {
     const Cards::LevelFailReason reason = driver ? driver->GetFailReason() : Cards::LevelFailReason::Restarted;
     // A player who left is on the way to another scene; the fail screen would only flash.
     engine::SceneObject* screen = reason == Cards::LevelFailReason::Left ? nullptr : GetFailScreen();
-    ShowEndScreen(screen);
-    if (screen)
-        for (Texts::LevelFailReasonTmp* why : screen->GetComponentsInChildren<Texts::LevelFailReasonTmp>()) why->SetReason(reason);
+    ShowEndScreen(nullptr);
+    // A bomb goes off where it lay before the screen covers the table.
+    if (screen && reason == Cards::LevelFailReason::BombWentOff)
+        StartRoutine(ShowFailScreenAfter(engine::Ref<engine::SceneObject>(screen), reason, BombBlast::Length));
+    else if (screen) ShowFailScreen(*screen, reason);
     if (Core::SoundManager* sounds = Core::SoundManager::Instance) {
         sounds->PlaySFX(Core::Sounds::GameFailSFX);
         sounds->StopMusic();
     }
+}
+
+void InGameUIManager::ShowFailScreen(engine::SceneObject& screen, Cards::LevelFailReason reason) {
+    screen.SetActive(true);
+    for (Texts::LevelFailReasonTmp* why : screen.GetComponentsInChildren<Texts::LevelFailReasonTmp>()) why->SetReason(reason);
+}
+
+engine::Routine InGameUIManager::ShowFailScreenAfter(engine::Ref<engine::SceneObject> screen, Cards::LevelFailReason reason,
+                                                     float seconds) {
+    co_await engine::Seconds{seconds};
+    if (engine::SceneObject* shown = screen.Get()) ShowFailScreen(*shown, reason);
 }
 
 void InGameUIManager::OnLevelSuccess() {

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/cards/LevelFailReason.h"
 
 namespace engine {
 class SceneObject;
@@ -50,6 +52,8 @@ private:
     void OnStartedConvertingDeckCards();
     // Everything the finished level no longer offers goes; the screen comes with its sound.
     void ShowEndScreen(engine::SceneObject* screen);
+    void ShowFailScreen(engine::SceneObject& screen, Cards::LevelFailReason reason);
+    engine::Routine ShowFailScreenAfter(engine::Ref<engine::SceneObject> screen, Cards::LevelFailReason reason, float seconds);
     // An ending leaves nothing to answer: a yes now would end the level a second time.
     void CloseQuestions();
     static bool IsMetaGroup();

@@ -53,7 +53,7 @@ TEST_P(FailScreenReasonTest, SaysWhyTheLevelWasLost) {
     notices.Clear();
     (this->*c.Lose)();
     EXPECT_EQ(notices.Count("LevelFail"), 1u);
-    ASSERT_TRUE(Shown(Screens().GetFailScreen()));
+    ASSERT_TRUE(RunUntil([&] { return Shown(Screens().GetFailScreen()); }, UI::InGame::BombBlast::Length + 0.1f));
     EXPECT_EQ(FailReasonShown(), c.Said);
 }
 
@@ -85,6 +85,10 @@ TEST_F(FailReasonTest, TheBombShakesWhereItLayAndBursts) {
     EXPECT_GT(widest, 0.05f);
     EXPECT_LE(widest, UI::InGame::BombBlast::ShakeAmplitude);
     EXPECT_GT(blast.Burst->ParticleCount(), 0u);
+    // The fail screen waits until the burst has spread over the bomb's place.
+    EXPECT_FALSE(Shown(Screens().GetFailScreen()));
+    Run(UI::InGame::BombBlast::Length - UI::InGame::BombBlast::ShakeDuration);
+    EXPECT_TRUE(Shown(Screens().GetFailScreen()));
     ExpectNear(blast.Burst->GetTransform().Position(), {BombAt, UI::InGame::BombBlast::InFront});
 }
 
