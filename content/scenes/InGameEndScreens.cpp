@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "game/ui/ingame/ClosablePanel.h"
 #include "game/ui/ingame/InGameUIManager.h"
@@ -32,10 +33,13 @@ namespace {
 constexpr float WinAppear = 0.5f;
 constexpr float FailAppear = 0.4f;
 constexpr glm::vec2 CustomerSize{230, 230};
+// A panel with the medallion sits lower, so the medallion stays on a landscape screen.
+constexpr glm::vec2 PanelUnderCustomer{0, -20};
 
 // The customer of the player's room, a medallion on the panel's top edge (group 1 only).
 template <class Picture>
 void Customer(engine::SceneObject& panel) {
+    panel.GetComponent<engine::UIRect>()->SetAnchoredPosition(PanelUnderCustomer);
     auto& image = UiFactory::Image(panel, "Customer", Placement::At({0.5f, 1.0f}, {0, 10}, CustomerSize), engine::Color::White());
     auto& picture = image.GetObject().AddComponent<Picture>();
     for (int room = 1; room <= Core::PlayerManager::MaxLivingRoomIndex; ++room) picture.Customers.push_back(CustomerPortrait::OfRoom(room));
@@ -44,7 +48,7 @@ void Customer(engine::SceneObject& panel) {
 // Win: the title, what the level paid, and the way on.
 engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle, bool withCustomer) {
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withCustomer ? 860.0f : 760.0f}, WinAppear);
+    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withCustomer ? 780.0f : 760.0f}, WinAppear);
     if (withCustomer) Customer<UI::MainMenu::Images::WinCustomerIMG>(panel);
     InGamePanels::Title(panel, InGameEndScreens::WinTitle, withCustomer ? -190 : -120);
     UiFactory::Image(panel, "GoldIcon", Placement::At({0.5f, 0.5f}, {-120, 0}, {120, 120}), engine::Color::White(),
@@ -64,7 +68,7 @@ engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& n
 // Fail: the title, why the level was lost, another go and the way back to the room screen.
 engine::SceneObject& FailScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle, bool withCustomer) {
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withCustomer ? 780.0f : 680.0f}, FailAppear);
+    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withCustomer ? 740.0f : 680.0f}, FailAppear);
     if (withCustomer) Customer<UI::MainMenu::Images::FailCustomerIMG>(panel);
     InGamePanels::Title(panel, InGameEndScreens::FailTitle, withCustomer ? -190 : -120);
     UiFactory::Label(panel, "FailReason", Placement::At({0.5f, 0.5f}, {0, 50}, {760, 80}), "", 54, SceneBackdrop::Gold())
