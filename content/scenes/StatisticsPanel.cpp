@@ -17,10 +17,10 @@ using UI::MainMenu::StatisticsMenu;
 constexpr float PanelWidth = 900.0f;
 constexpr float LineHeight = 96.0f;
 constexpr float FooterHeight = 50.0f;
-constexpr float TextSize = 52.0f;
+constexpr float TextSize = 46.0f;
 constexpr float SideMargin = 70.0f;
-constexpr glm::vec2 CaptionSize{500.0f, 90.0f};
-constexpr glm::vec2 ValueSize{260.0f, 90.0f};
+constexpr glm::vec2 CaptionSize{470.0f, 90.0f};
+constexpr glm::vec2 ValueSize{290.0f, 90.0f};
 
 }  // namespace
 

@@ -34,6 +34,7 @@ ModalPanel ModalPanel::Build(engine::SceneObject& canvas, const char* name, glm:
     auto& appear = root.AddComponent<UI::PanelAppear>();
     appear.Backdrop = &dim;
     appear.Panel = &panel;
+    appear.FitsInParent = true;
     return {root, panel};
 }
 
