@@ -4,23 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/InGameKeys.h"
 #include "content/scenes/SceneBackdrop.h"
+#include "content/scenes/StatisticsPanel.h"
+#include "content/ui/ModalPanel.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Raster.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
-#include "game/ui/common/FitInCanvas.h"
-#include "game/ui/common/PanelAppear.h"
-#include "game/ui/ingame/buttons/PanelCloseBut.h"
 #include "game/ui/mainmenu/SettingsMenu.h"
-#include "content/scenes/InGameKeys.h"
 #include "game/ui/mainmenu/buttons/IdleHintBut.h"
 #include "game/ui/mainmenu/buttons/MenuButtons.h"
 #include "game/ui/mainmenu/buttons/MusicBut.h"
 #include "game/ui/mainmenu/buttons/SoundSFXBut.h"
+#include "game/ui/mainmenu/buttons/StatisticsBut.h"
 #include "game/ui/mainmenu/buttons/VibrationBut.h"
 
 namespace content {
@@ -32,7 +31,7 @@ using UI::MainMenu::Buttons::SettingToggleBut;
 
 // Reference units; a row's controls are 160 tall, 88 pixels on a phone.
 constexpr float PanelWidth = 900.0f;
-constexpr float HeaderHeight = 190.0f;
+constexpr float HeaderHeight = ModalPanel::HeaderHeight;
 constexpr float RowHeight = 180.0f;
 constexpr float KeysRowHeight = 230.0f;
 constexpr float FooterHeight = 40.0f;
@@ -101,6 +100,16 @@ Row HowToPlayRow() {
             }};
 }
 
+Row StatisticsRow(engine::SceneObject& statistics) {
+    return {"StatisticsRow", [&statistics](engine::SceneObject& row) {
+                UiFactory::Button(row, "StatisticsBut", Placement::At({0.5f, 0.5f}, {0, 0}, {600, ControlHeight}), "STATISTICS",
+                                  SceneBackdrop::Teal())
+                    .GetObject()
+                    .AddComponent<UI::MainMenu::Buttons::StatisticsBut>()
+                    .StatisticsMenu = &statistics;
+            }};
+}
+
 Row KeysRow() {
     return {"KeysRow",
             [](engine::SceneObject& row) {
@@ -111,13 +120,14 @@ Row KeysRow() {
             true, KeysRowHeight};
 }
 
-std::vector<Row> Rows() {
+std::vector<Row> Rows(engine::SceneObject& statistics) {
     return {
         SwitchRow<UI::MainMenu::Buttons::SoundSFXBut>("SoundRow", "Sound"),
         SwitchRow<UI::MainMenu::Buttons::MusicBut>("MusicRow", "Music"),
         SwitchRow<UI::MainMenu::Buttons::VibrationBut>("VibrationRow", "Vibration"),
         SwitchRow<UI::MainMenu::Buttons::IdleHintBut>("IdleHintRow", "Idle hint"),
         HowToPlayRow(),
+        StatisticsRow(statistics),
         KeysRow(),
     };
 }
@@ -125,30 +135,13 @@ std::vector<Row> Rows() {
 }  // namespace
 
 engine::SceneObject& SettingsPanel::Build(engine::SceneObject& canvas) {
-    const std::vector<Row> rows = Rows();
+    const std::vector<Row> rows = Rows(StatisticsPanel::Build(canvas));
     float height = HeaderHeight + FooterHeight;
     for (const Row& row : rows) height += row.Shown ? row.Height : 0.0f;
 
-    // A dim over everything that catches every press outside the panel.
-    auto& dim = UiFactory::Image(canvas, Name, Placement::Fill(), engine::Color::Black().WithAlpha(0.6f));
-    engine::SceneObject& root = dim.GetObject();
-    engine::SceneObject& fit = UiFactory::Panel(root, "Fit", Placement::Fill());
-    auto& rim = UiFactory::Image(fit, "Panel", Placement::At({0.5f, 0.5f}, {0, 0}, {PanelWidth, height}), SceneBackdrop::Gold(),
-                                 UiFactory::RoundedSprite());
-    fit.AddComponent<UI::FitInCanvas>().Content = rim.GetObject().GetComponent<engine::UIRect>();
-    rim.Type = engine::UIImage::Kind::Sliced;
-    engine::SceneObject& panel = rim.GetObject();
-    auto& face = UiFactory::Image(panel, "Face", Placement::Fill(8.0f), SceneBackdrop::Plum(), UiFactory::RoundedSprite());
-    face.Type = engine::UIImage::Kind::Sliced;
-
-    auto& title = UiFactory::Label(panel, "Title", Placement::At({0.5f, 1.0f}, {-60, -HeaderHeight / 2}, {560, 120}), "Settings",
-                                   80, SceneBackdrop::Cream());
-    title.Shadow = engine::Color::Black().WithAlpha(0.45f);
-    UiFactory::Button(panel, "SettingsCloseBut",
-                      Placement::At({1.0f, 1.0f}, {-ControlHeight / 2 - 30, -HeaderHeight / 2}, {ControlHeight, ControlHeight}),
-                      "\u2715", SceneBackdrop::Teal())
-        .GetObject()
-        .AddComponent<UI::InGame::Buttons::PanelCloseBut>();
+    const ModalPanel frame = ModalPanel::Build(canvas, Name, {PanelWidth, height}, "Settings", "SettingsCloseBut");
+    engine::SceneObject& root = frame.Root;
+    engine::SceneObject& panel = frame.Panel;
 
     float top = HeaderHeight;
     for (const Row& row : rows) {
@@ -160,9 +153,6 @@ engine::SceneObject& SettingsPanel::Build(engine::SceneObject& canvas) {
     }
 
     root.AddComponent<UI::MainMenu::SettingsMenu>();
-    auto& appear = root.AddComponent<UI::PanelAppear>();
-    appear.Backdrop = &dim;
-    appear.Panel = &panel;
     root.SetActive(false);
     return root;
 }

@@ -29,6 +29,8 @@ public:
     engine::Ref<engine::SceneObject> HintPanels;
 
     bool IsShowing() const { return _isShowing; }
+    // Looking at the table frame by frame; while it does, the game cannot rest.
+    bool IsWatching() const { return _watching.IsRunning(); }
 
 protected:
     // Listens for moves and, when switched on, starts watching the table.

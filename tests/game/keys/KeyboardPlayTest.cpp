@@ -17,6 +17,10 @@ constexpr glm::vec2 Right{4.0f, 8.0f};
 
 class KeyboardPlayTest : public GameFixture {
 protected:
+    void TearDown() override {
+        Core::SettingsManager::SetIdleHint(true);
+        GameFixture::TearDown();
+    }
     Core::KeyboardPlay& Keys() { return *world.FindObjectOfType<Core::KeyboardPlay>(); }
     // A key pressed, and the frames its gesture takes to reach the table.
     void Press(Key key, bool shift = false) {
@@ -245,17 +249,19 @@ TEST_F(KeyboardPlayTest, TheTutorialsFirstLessonPlaysWithTheKeys) {
     EXPECT_EQ(Slot(0).GetCurrentCard()->TypeID, table.Open.front().Value);
 }
 
-// A level at rest lets the window sleep: the keys wake the game only while a gesture lasts.
+// Keys wake the game only while a gesture lasts: afterwards nothing of theirs keeps running.
 TEST_F(KeyboardPlayTest, OnceAKeysGestureIsMadeNothingKeepsRunning) {
     StartAndDeal(0, {{1, Left}, {3, Right}});
     Core::SettingsManager::SetIdleHint(false);
+    Run(1.0f);
+    const size_t resting = world.Routines().Count();
     Highlight(Left);
     Press(Key::Enter);
+    EXPECT_GT(world.Routines().Count(), resting);  // the held card follows the pointer
     Press(Key::Enter);
     Run(2.0f);
     EXPECT_FALSE(Keys().IsHolding());
-    EXPECT_FALSE(world.IsBusy());
-    Core::SettingsManager::SetIdleHint(true);
+    EXPECT_EQ(world.Routines().Count(), resting);
 }
 
 TEST_F(KeyboardPlayTest, TheHighlightGoesWhenTheLevelEnds) {

@@ -94,7 +94,7 @@ TEST_F(SettingsPanelTest, ThePanelComesInOverAQuarterSecondEachTimeItOpens) {
     for (int visit = 0; visit < 2; ++visit) {
         Click("SettingsBut");
         engine::SceneObject& dim = *Find("SettingsMenu");
-        engine::SceneObject& panel = Child(Child(dim, "Fit"), "Panel");
+        engine::SceneObject& panel = Child(dim, "Panel");
         EXPECT_LT(dim.GetComponent<engine::UIImage>()->Color.A, 0.3f) << visit;
         EXPECT_LT(panel.GetTransform().LocalScale().x, 0.95f) << visit;
         Run(0.25f);
@@ -114,7 +114,7 @@ TEST_F(SettingsPanelTest, ThePanelShowsWholeOnEveryScreen) {
     for (const Case& c : {Case{"phone", {540, 1170}}, Case{"tablet", {1280, 1400}}, Case{"landscape", {1280, 720}}}) {
         world->GetScreen() = c.Size;
         Open();
-        auto* panel = Child(Child(*Find("SettingsMenu"), "Fit"), "Panel").GetComponent<engine::UIRect>();
+        auto* panel = Child(*Find("SettingsMenu"), "Panel").GetComponent<engine::UIRect>();
         for (glm::vec2 corner : panel->ScreenCorners()) {
             EXPECT_GE(corner.x, 0.0f) << c.Name;
             EXPECT_GE(corner.y, 0.0f) << c.Name;

@@ -64,19 +64,19 @@ TEST_F(IdleHintTest, SwitchedOffItNeverShowsAndSwitchedOnItWatchesAgain) {
     Core::SettingsManager::SetIdleHint(false);
     Run(3.0f * IdleHint::IdleSeconds);
     EXPECT_FALSE(Finger().IsShowing());
-    EXPECT_FALSE(world.IsBusy());  // nothing watches: the window may sleep
+    EXPECT_FALSE(world.FindObjectOfType<IdleHint>()->IsWatching());
     Core::SettingsManager::SetIdleHint(true);
     Run(IdleHint::IdleSeconds - 0.5f);
     EXPECT_FALSE(Hinting());
     EXPECT_TRUE(RunUntil([this] { return Hinting(); }, 1.0f));
 }
 
-// Over the end screens nothing watches any more, so the window may sleep.
 TEST_F(IdleHintTest, AnEndedLevelStopsWatching) {
     StartAndDeal(0, {{1, Left}, {3, Right}});
+    ASSERT_TRUE(world.FindObjectOfType<IdleHint>()->IsWatching());
     Core::Events::CoreEvents::OnLevelFail.Invoke();
-    Run(5.0f);
-    EXPECT_FALSE(world.IsBusy());
+    Frame();
+    EXPECT_FALSE(world.FindObjectOfType<IdleHint>()->IsWatching());
 }
 
 TEST_F(IdleHintTest, SwitchedOffWhileShownItGoes) {
