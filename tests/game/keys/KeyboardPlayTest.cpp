@@ -129,6 +129,36 @@ INSTANTIATE_TEST_SUITE_P(Rules, KeyDropRuleTest,
                          ::testing::Values(DropRuleCase{"EqualMerges", 1, 2, true}, DropRuleCase{"OtherValueGoesBack", 3, 3, false}),
                          ByCaseName());
 
+struct SameMoveCase {
+    const char* Name;
+    Key Pressed;
+    bool ToDiscard;  // else to the second hand slot
+};
+
+class SameMoveTest : public KeyboardPlayTest, public ::testing::WithParamInterface<SameMoveCase> {};
+
+// A key makes the very move a finger makes: the table hears the same notices in the same order.
+TEST_P(SameMoveTest, AKeyMoveIsHeardAsTheFingersMove) {
+    const SameMoveCase& c = GetParam();
+    StartAndDeal(0, {{1, Left}, {1, Right}, {3, {0.0f, 12.0f}}}, PlayerStart{.Discards = 2});
+    const auto target = [&] { return c.ToDiscard ? Discard().GetTransform().Position() : SlotAt(1); };
+    notices.Clear();
+    Drag(CardAt(Left), target());
+    Run(0.5f);
+    const std::vector<std::string> byFinger = notices.Names();
+    notices.Clear();
+    Highlight(Right);
+    Press(c.Pressed);
+    Run(0.4f);
+    EXPECT_FALSE(byFinger.empty());
+    EXPECT_EQ(notices.Names(), byFinger);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, SameMoveTest,
+                         ::testing::Values(SameMoveCase{"NumberToHandSlot", Key::Num3, false},
+                                           SameMoveCase{"XToDiscardSlot", Key::X, true}),
+                         ByCaseName());
+
 TEST_F(KeyboardPlayTest, XThrowsTheHighlightedCardIntoTheDiscardSlot) {
     StartAndDeal(0, {{1, Left}, {3, Right}});
     Card& card = CardAt(Left);
