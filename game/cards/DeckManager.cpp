@@ -278,7 +278,16 @@ void DeckManager::OnPointerDown() {
         OpenTopCard();
         return;
     }
-    if (!Services::AdManager::Instance().IsRewardedAdAvailable() || Tutorials::IsTutorialRunning()) return;
+    AskForRewardedCards();
+}
+
+bool DeckManager::OffersRewardedCards() const {
+    return IsActiveAndEnabled() && !_isDisabled && _closedCardsInDeck.empty() && Services::AdManager::Instance().IsRewardedAdAvailable() &&
+           !Tutorials::IsTutorialRunning();
+}
+
+void DeckManager::AskForRewardedCards() {
+    if (!CanTap() || !OffersRewardedCards()) return;
     CoreEvents::OnInGameRewardedADStarted.Invoke();
     Ref<DeckManager> self(this);
     Services::AdManager::Instance().ShowRewardedAd(RewardedAdSource, [self](bool isRewarded) {

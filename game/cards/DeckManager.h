@@ -78,6 +78,9 @@ public:
 
     // A tap on the deck opens its next card, or asks for the five rewarded ones when it is empty.
     void OnPointerDown() override;
+    // Whether an empty deck would give five more cards for an advertisement now, and asking for them.
+    bool OffersRewardedCards() const;
+    void AskForRewardedCards();
 
 protected:
     // Reads the open-card spot and the deck hint's point.

@@ -18,9 +18,10 @@ namespace UI {
 // closed panel never lingers under the next press.
 class PanelAppear : public engine::Component {
 public:
-    static constexpr float Duration = 0.25f;
+    static constexpr float DefaultDuration = 0.25f;
 
     // --- set in the scene
+    float Duration = DefaultDuration;
     engine::Ref<engine::UIImage> Backdrop;   // optional: the dim behind the panel
     engine::Ref<engine::SceneObject> Panel;  // the part that moves; this object when unset
     glm::vec2 SlideFrom{0.0f, -80.0f};       // start offset from its place, in reference units
