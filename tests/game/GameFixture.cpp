@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/PointerAt.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
@@ -127,6 +128,7 @@ void GameFixture::Boot(const content::LaunchOptions& options) {
     ASSERT_FALSE(_booted) << "the game starts once a test";
     _booted = true;
     content::GameSetup::PreparePlatform(options);
+    if (audioBackend) world.AddSystem(std::make_unique<engine::AudioSystem>(std::move(audioBackend)));
     content::GameSetup::AddSystems(world, false);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/PlatformTempFolder.h"
 #include "engine/core/Channel.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PointerAt.h"
 #include "game/cards/Card.h"
@@ -227,6 +229,9 @@ public:
     engine::World world;
     Services::ScriptedServices* services = nullptr;
     NoticeLog notices;
+    // Set before starting to hear the game through this backend (a mixer rendered by the test)
+    // instead of silence.
+    std::unique_ptr<engine::AudioBackend> audioBackend;
 
 private:
     void ListenToTable();
