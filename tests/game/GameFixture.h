@@ -95,6 +95,7 @@ struct PlayerStart {
     int WildCards = 0;
     int Discards = 1;
     int TotalLevelsPlayed = 20;
+    int CurrentLivingRoom = 1;
     // The once-only hints already shown.
     bool WildCardHintShown = true;
     bool First2048HintShown = true;
@@ -180,6 +181,8 @@ public:
     Cards::WildCardSlot& WildSlot();
     Cards::DiscardSlot& Discard();
     UI::InGame::InGameUIManager& Screens();
+    // What the fail screen of the player's group says about why the level was lost.
+    std::string FailReasonShown();
     static const Cards::CardList& Catalogue();
     engine::SceneObject& Object(const std::string& name);
     // The table card resting at this point (its position in the level file).
