@@ -52,8 +52,8 @@ constexpr float PlaceDepth = 0.05f;
 constexpr float OfferDepth = -0.6f;
 // The deck's own collider lies in front of its cards, so a tap reaches the deck, not a closed card.
 constexpr float DeckColliderDepth = -0.5f;
-// Deck cards come in from below the screen, leaning as if thrown in.
-const glm::vec3 DeckCardStartOffset{2.0f, -12.0f, 0.0f};
+// Deck cards come in from below, a little to the right, leaning as if thrown in.
+constexpr float DeckCardStartShift = 2.0f;
 const glm::vec3 DeckCardStartEuler{0.0f, 180.0f, -35.0f};
 
 Color32 Rgb(const engine::Color& colour, float alpha = 1.0f) { return colour.WithAlpha(alpha).ToColor32(); }
@@ -140,7 +140,7 @@ void CentreRowOnPlace(engine::World& world, SceneObject& deck) {
     }
 }
 
-void AddDeck(engine::World& world, SceneObject& deck) {
+void AddDeck(engine::World& world, SceneObject& deck, float cardsComeFrom) {
     using Cards::DeckManager;
     CentreRowOnPlace(world, deck);
     deck.Tag = Cards::Card::DeckTag;
@@ -154,7 +154,8 @@ void AddDeck(engine::World& world, SceneObject& deck) {
                       std::max(CardTemplates::Height, InGameScenePictures::SlotHeight), CardTemplates::Thickness};
 
     SceneObject& start = world.CreateObject(InGameDeck::DeckCardStartPointName, &deck);
-    start.GetTransform().SetLocalPosition(DeckCardStartOffset);
+    const glm::vec3 place = deck.GetTransform().Position();
+    start.GetTransform().SetLocalPosition({DeckCardStartShift, cardsComeFrom - place.y, 0.0f});
     start.GetTransform().SetLocalEulerAngles(DeckCardStartEuler);
 
     SceneObject& offer = world.CreateObject(InGameDeck::AddRewardedCardsName, &deck);
@@ -218,8 +219,8 @@ void AddWildCardSlot(engine::World& world, SceneObject& slot) {
 
 }  // namespace
 
-void AddDeckAndWildCardSlot(engine::World& world) {
-    if (SceneObject* deck = Find(world, InGameDeck::DeckName)) AddDeck(world, *deck);
+void AddDeckAndWildCardSlot(engine::World& world, float cardsComeFrom) {
+    if (SceneObject* deck = Find(world, InGameDeck::DeckName)) AddDeck(world, *deck, cardsComeFrom);
     if (SceneObject* slot = Find(world, InGameDeck::WildCardSlotName)) AddWildCardSlot(world, *slot);
     world.CreateObject(InGameDeck::ComboManagerName).AddComponent<Cards::ComboManager>();
 }

@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+
+#include <glm/glm.hpp>
+
+namespace content {
+
+// Where the level's pieces lie, in world units, for the shape of the window the level opens in.
+// A phone-shaped (upright) window has the hand slots in a row under the table and the helpers
+// between; a window wider than tall has the table in the middle, the helpers on its left and
+// the hand slots on its right, so the cards stay at least as large as on a phone.
+struct TableLayout {
+    static constexpr int HandSlotCount = 4;
+    // The top bar's buttons: their size and the height of their centres, in canvas units.
+    static constexpr float TopBarButtonSize = 162.0f;
+    static constexpr float TopBarButtonY = -96.0f;
+
+    bool Wide = false;
+    std::array<glm::vec2, HandSlotCount> HandSlots{};
+    glm::vec2 Deck{0.0f};
+    glm::vec2 DeckOpenCard{0.0f};
+    glm::vec2 WildCardSlot{0.0f};
+    glm::vec2 DiscardSlot{0.0f};
+    // The felt under all of it. The table camera shows it whole, but for its upper rim, which
+    // the top bar may cover: above PlayTop nothing lies on the felt.
+    glm::vec2 FeltMin{0.0f};
+    glm::vec2 FeltMax{0.0f};
+    float PlayTop = 0.0f;
+    // Where the deck's cards fly in from: below the felt, out of sight.
+    float BelowTheFelt = 0.0f;
+
+    // The screen's overlay, in canvas units from the top corners: the gold and the 2048 rewards
+    // under the top bar's buttons or beside them, and how far down the bar reaches over the
+    // table. Hint panels lie along the bottom; an upright table keeps a band free for them.
+    glm::vec2 GoldBar{0.0f};
+    glm::vec2 Streak2048{0.0f};
+    float TopBarHeight = 0.0f;
+    float HintBand = 0.0f;
+    float HintPanelY = 0.0f;  // its centre, from the bottom edge
+    glm::vec2 HintPanelSize{0.0f};
+
+    static TableLayout Upright();
+    static TableLayout Across();
+    // The layout for a window of this size in pixels.
+    static TableLayout For(glm::ivec2 screen);
+
+    glm::vec2 FeltCentre() const { return (FeltMin + FeltMax) / 2.0f; }
+    glm::vec2 FeltSize() const { return FeltMax - FeltMin; }
+};
+
+}  // namespace content
