@@ -26,6 +26,7 @@
 #include "game/cards/WildCardSlot.h"
 #include "game/cards/components/CardGlow.h"
 #include "game/cards/components/bomb/BombCounterLabel.h"
+#include "game/ui/ingame/texts/RemainingDeckCardsTMP.h"
 #include "game/ui/ingame/texts/RemainingWildCardTMP.h"
 
 namespace content {
@@ -109,6 +110,28 @@ engine::Sprite RewardedCardsOffer() {
     });
 }
 
+struct Badge {
+    engine::SpriteRenderer& Disc;
+    Cards::CardComponents::BombCards::BombCounterLabel& Label;
+};
+
+// A number on a disc at the top-right corner of a place; `at` is the place's centre along its
+// object's x and the badge's depth.
+Badge CounterBadge(engine::World& world, SceneObject& place, glm::vec2 at) {
+    using Pictures = InGameScenePictures;
+    SceneObject& badge = world.CreateObject(InGameDeck::CounterBadgeName, &place);
+    badge.GetTransform().SetLocalPosition({at.x + Pictures::SlotWidth / 2 - CounterInset, Pictures::SlotHeight / 2 - CounterInset, at.y});
+    auto& disc = badge.AddComponent<engine::SpriteRenderer>();
+    disc.Sprite = Pictures::CounterDisc(false);
+
+    SceneObject& counter = world.CreateObject(InGameDeck::CounterName, &badge);
+    counter.GetTransform().SetLocalPosition({0.0f, 0.0f, -CardTemplates::OverlayStep});
+    counter.AddComponent<engine::QuadRenderer>().GetMaterial().Tint = SceneBackdrop::Cream();
+    auto& label = counter.AddComponent<Cards::CardComponents::BombCards::BombCounterLabel>();
+    label.Height = CounterTextHeight;
+    return {disc, label};
+}
+
 SceneObject* Find(engine::World& world, const char* name) {
     SceneObject* object = world.FindObject(name);
     if (!object) engine::Log::Error(std::string("The level scene has no \"") + name + "\"; its part of the deck is left out");
@@ -176,6 +199,10 @@ void AddDeck(engine::World& world, SceneObject& deck, float cardsComeFrom) {
     manager.DeckOpenCardTransform = spot;
     manager.DeckCardStartPoint = &start;
     manager.AddRewardedCardsSprite = &offer;
+
+    // The closed cards left, over the deck's cards.
+    const Badge count = CounterBadge(world, deck, {DeckManager::DeckWidth / 2, OfferDepth});
+    count.Label.GetObject().AddComponent<UI::InGame::Texts::RemainingDeckCardsTMP>().Deck = &manager;
 }
 
 void AddWildCardSlot(engine::World& world, SceneObject& slot) {
@@ -196,25 +223,16 @@ void AddWildCardSlot(engine::World& world, SceneObject& slot) {
     glow.SetActive(false);
     slot.AddComponent<Cards::CardComponents::CardGlow>().GlowEffect = &glow;
 
-    SceneObject& badge = world.CreateObject(InGameDeck::CounterBadgeName, &slot);
-    badge.GetTransform().SetLocalPosition(
-        {Pictures::SlotWidth / 2 - CounterInset, Pictures::SlotHeight / 2 - CounterInset, CounterDepth});
-    auto& badgePicture = badge.AddComponent<engine::SpriteRenderer>();
-    badgePicture.Sprite = Pictures::CounterDisc(false);
-
-    SceneObject& counter = world.CreateObject(InGameDeck::CounterName, &badge);
-    counter.GetTransform().SetLocalPosition({0.0f, 0.0f, -CardTemplates::OverlayStep});
-    counter.AddComponent<engine::QuadRenderer>().GetMaterial().Tint = SceneBackdrop::Cream();
-    auto& label = counter.AddComponent<Cards::CardComponents::BombCards::BombCounterLabel>();
-    label.Height = CounterTextHeight;
-    counter.AddComponent<UI::InGame::Texts::RemainingWildCardTMP>();
+    const Badge badge = CounterBadge(world, slot, {0.0f, CounterDepth});
+    badge.Label.GetObject().AddComponent<UI::InGame::Texts::RemainingWildCardTMP>();
 
     auto& wildCardSlot = slot.AddComponent<Cards::WildCardSlot>();
     wildCardSlot.WildCardPrefab = CardTemplates::WildCard;
-    wildCardSlot.CounterBGSpriteRenderer = &badgePicture;
+    wildCardSlot.CounterBGSpriteRenderer = &badge.Disc;
     wildCardSlot.CounterNormalBGSprite = Pictures::CounterDisc(false);
     wildCardSlot.CounterRewardedBGSprite = Pictures::CounterDisc(true);
-    wildCardSlot.CounterTMP = &label;
+    wildCardSlot.CounterTMP = &badge.Label;
+    wildCardSlot.StockedSprite = faces.StockedWildCardSlot();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/cards/components/bomb/BombCounterLabel.h"
 #include "tests/game/GameFixture.h"
 #include "game/ui/ingame/InGameGoldCurrencyUI.h"
+#include "game/ui/ingame/texts/RemainingDeckCardsTMP.h"
 #include "game/ui/ingame/texts/RemainingDiscardTMP.h"
 #include "game/ui/ingame/texts/RemainingWildCardTMP.h"
 
@@ -14,9 +15,10 @@ using Cards::CardComponents::BombCards::BombCounterLabel;
 
 class CountersTest : public GameFixture {
 protected:
+    static constexpr int DeckCards = 4;
     void SetUp() override {
         GameFixture::SetUp();
-        StartAndDeal(0, {{1, {0.0f, 6.0f}}}, PlayerStart{650, 2, 3, 12});
+        StartAndDeal(DeckCards, {{1, {0.0f, 6.0f}}}, PlayerStart{650, 2, 3, 12});
     }
 
     std::string ScreenText(const std::string& name) { return world.FindObject(name)->GetComponent<engine::UIText>()->Text; }
@@ -33,7 +35,11 @@ TEST_F(CountersTest, ShowTheLevelPlayedTheGoldAndTheStocksAndFollowEveryChange) 
     EXPECT_EQ(ScreenText("GoldCoinTmp"), "650");
     EXPECT_EQ(TableText<UI::InGame::Texts::RemainingDiscardTMP>(), "3");
     EXPECT_EQ(TableText<UI::InGame::Texts::RemainingWildCardTMP>(), "2");
+    EXPECT_EQ(TableText<UI::InGame::Texts::RemainingDeckCardsTMP>(), std::to_string(DeckCards - 1)) << "one lies open";
 
+    TapDeck();
+    Run(1.0f);
+    EXPECT_EQ(TableText<UI::InGame::Texts::RemainingDeckCardsTMP>(), std::to_string(DeckCards - 2));
     PlayerManager().AddGold(100);
     PlayerManager().SpendDiscards(1);
     PlayerManager().AddWildCard(4);
