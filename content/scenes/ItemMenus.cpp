@@ -5,6 +5,7 @@
 #include "content/scenes/SceneBackdrop.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -25,16 +26,23 @@ constexpr float SheetHeight = 600.0f;
 constexpr float ChoiceSize = 240.0f;
 constexpr float ChoiceGap = 40.0f;
 constexpr float ControlHeight = 160.0f;
+// A window wider than tall has the sheet at its right edge, so the room stays in sight beside it.
+constexpr float SideSheetWidth = 900.0f;
+constexpr float Margin = 20.0f;
 
 struct Sheet {
     SceneObject* Root;
     SceneObject* Panel;
 };
 
-// The press-catcher over the whole screen, and the sheet at its bottom.
+// The press-catcher over the whole screen, and the sheet at its bottom, or at its right edge in
+// a window wider than tall.
 Sheet BuildSheet(SceneObject& menu, const char* title) {
     auto& catcher = UiFactory::Image(menu, "Sheet", Placement::Fill(), engine::Color::Clear());
-    const Placement place{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, -20.0f}, {0.0f, SheetHeight}};
+    const engine::Screen& screen = menu.GetWorld().GetScreen();
+    const bool side = screen.Width > screen.Height;
+    const Placement place = side ? Placement{{1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-Margin, 0.0f}, {SideSheetWidth, SheetHeight}}
+                                 : Placement{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, -Margin}, {0.0f, SheetHeight}};
     auto& rim = UiFactory::Image(catcher.GetObject(), "Panel", place, SceneBackdrop::Gold(), UiFactory::RoundedSprite());
     rim.Type = engine::UIImage::Kind::Sliced;
     UiFactory::Image(rim.GetObject(), "Face", Placement::Fill(8.0f), SceneBackdrop::Plum().WithAlpha(0.96f),
@@ -45,7 +53,7 @@ Sheet BuildSheet(SceneObject& menu, const char* title) {
     heading.Shadow = engine::Color::Black().WithAlpha(0.4f);
     auto& appear = catcher.GetObject().AddComponent<UI::PanelAppear>();
     appear.Panel = &rim.GetObject();
-    appear.SlideFrom = {0.0f, -SheetHeight};
+    appear.SlideFrom = side ? glm::vec2(SideSheetWidth + Margin, 0.0f) : glm::vec2(0.0f, -SheetHeight);
     appear.StartScale = 1.0f;
     return {&catcher.GetObject(), &rim.GetObject()};
 }
