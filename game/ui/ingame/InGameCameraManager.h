@@ -45,14 +45,14 @@ public:
     static float OrthographicSizeFor(float width, float height);
     // The view for a screen of this size with bars of these heights in pixels.
     Fit FitFor(glm::vec2 screen, float topBarPixels, float bottomBandPixels) const;
-    // Fits the camera to the screen as it is now and raises CoreEvents.OnInGameCameraSizeSet.
+    // Fits the camera to the screen as it is now and raises CoreEvents.OnInGameCameraSizeSet;
+    // again each time the screen changes size.
     void FitToScreen();
-    // Fits again if the screen has changed size since the last fit.
-    void RefitIfScreenChanged();
 
 protected:
     // Takes the camera and moves it to its depth; the background stays where it was.
     void OnCreate() override;
+    // Follows the screen's size while active.
     void OnActivate() override;
     // The first fit.
     void OnStart() override;
@@ -61,7 +61,6 @@ private:
     bool ShowsFrame(const Fit& fit, glm::vec2 screen, float topBarPixels, float bottomBandPixels) const;
 
     engine::Ref<engine::Camera> _camera;
-    glm::ivec2 _fittedScreen{0};
 };
 
 }  // namespace UI::InGame

@@ -134,5 +134,28 @@ TEST_P(RoomCameraFov, BothCamerasWidenTheirViewAsTheScreenNarrows) {
 INSTANTIATE_TEST_SUITE_P(Screens, RoomCameraFov,
                          ::testing::Values(FovCase{1080, 2340, 131.3f}, FovCase{2164251, 1000000, 28.0f}, FovCase{1280, 800, 37.87f}));
 
+// A window dragged wide (or switched to full screen) and back: both cameras follow, and the main
+// one moves between the room's upright and wide poses.
+TEST_F(RoomScreenFixture, TheRoomCamerasFollowTheWindowWhenItChangesShape) {
+    nlohmann::json room = SmallRoom(1);
+    room["WideCamera"] = {{"Position", {0, 2, -6}}, {"Rotation", {10, 0, 0}}};
+    WriteRoom(1, room.dump());
+    OpenRoomScreen();
+    auto camera = [&](const char* name) { return world.FindObject(name)->GetComponent<engine::Camera>(); };
+    const glm::vec3 upright = camera("MainMenuCamera")->GetTransform().Position();
+    const float phoneView = camera("MainMenuCamera")->FieldOfView;
+
+    world.GetScreen() = {1920, 1080};
+    Steps(1);
+    for (const char* name : {"MainMenuCamera", "EndGameCamera"})
+        EXPECT_NEAR(camera(name)->FieldOfView, 60.59903f * 1080.0f / 1920.0f, 0.05f) << name;
+    EXPECT_NEAR(camera("MainMenuCamera")->GetTransform().Position().z, -6.0f, 1e-4f) << "the wide pose";
+
+    world.GetScreen() = {540, 1170};
+    Steps(1);
+    EXPECT_NEAR(camera("MainMenuCamera")->FieldOfView, phoneView, 1e-4f);
+    EXPECT_NEAR(glm::distance(camera("MainMenuCamera")->GetTransform().Position(), upright), 0.0f, 1e-4f) << "the upright pose again";
+}
+
 }  // namespace
 }  // namespace meta_test
