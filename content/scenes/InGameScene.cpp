@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/cards/Card.h"
 #include "game/cards/CardManager.h"
@@ -114,8 +115,8 @@ void InGameScene::BuildCamera(World& world) {
 
     auto& manager = object.AddComponent<UI::InGame::InGameCameraManager>();
     manager.InGameBackGroundTrans = &background;
-    manager.FrameMin = layout.FeltMin;
-    manager.FrameMax = {layout.FeltMax.x, layout.PlayTop};
+    manager.FrameMin = layout.FrameMin;
+    manager.FrameMax = layout.FrameMax;
     manager.PhoneRuleFirst = !layout.Wide;
 }
 
@@ -184,11 +185,15 @@ void BuildTopBar(World& world, const TableLayout& layout) {
     auto& back = UiFactory::Button(canvas, InGameScene::BackButtonName, InGameScene::TopBarButton(0.0f, 0), "\u2190", SceneBackdrop::Plum());
     back.GetObject().AddComponent<UI::InGame::Buttons::WinContinueBut>();
     // Upright, the title sits between the back button and the two on the right; a wide window
-    // has room to centre it.
+    // has room to centre it. Its pill keeps it readable over a light room.
     const float titleX = layout.Wide ? 0.0f : -89.0f;
-    auto& level = UiFactory::Label(canvas, "CurrentLevelTmp",
-                                   Placement::At({0.5f, 1.0f}, {titleX, TableLayout::TopBarButtonY}, {layout.Wide ? 560.0f : 430.0f, 100.0f}),
-                                   "", layout.Wide ? 64.0f : 58.0f, SceneBackdrop::Cream());
+    auto& pill = UiFactory::Image(canvas, "LevelBar",
+                                  Placement::At({0.5f, 1.0f}, {titleX, TableLayout::TopBarButtonY}, {layout.Wide ? 520.0f : 420.0f, 110.0f}),
+                                  SceneBackdrop::Plum().WithAlpha(0.85f), UiFactory::RoundedSprite());
+    pill.Type = engine::UIImage::Kind::Sliced;
+    pill.RaycastTarget = false;
+    auto& level = UiFactory::Label(pill.GetObject(), "CurrentLevelTmp", Placement::Fill(10.0f), "", layout.Wide ? 64.0f : 58.0f,
+                                   SceneBackdrop::Cream());
     level.Shadow = engine::Color::Black().WithAlpha(0.45f);
     level.GetObject().AddComponent<UI::InGame::Texts::CurrentLevelTmp>();
 

@@ -28,7 +28,9 @@ TableLayout TableLayout::Upright() {
     // Just inside a phone's width, and short enough that the room shows above and below it.
     layout.FeltMin = {-10.75f, -17.4f};
     layout.FeltMax = {10.75f, FeltTop};
-    layout.PlayTop = CardsTop;
+    // A phone's width holds the felt with nothing to spare.
+    layout.FrameMin = layout.FeltMin;
+    layout.FrameMax = {layout.FeltMax.x, CardsTop};
     layout.BelowTheFelt = -20.0f;
     layout.GoldBar = {165.0f, SecondRow};
     layout.Streak2048 = {-240.0f, SecondRow};
@@ -55,7 +57,9 @@ TableLayout TableLayout::Across() {
     constexpr float rim = 2.8f;  // from a side slot's centre to the felt's edge
     layout.FeltMin = {-(outer + rim), -4.0f};
     layout.FeltMax = {outer + rim, FeltTop};
-    layout.PlayTop = CardsTop;
+    constexpr float margin = 0.6f;
+    layout.FrameMin = layout.FeltMin - glm::vec2(margin);
+    layout.FrameMax = {layout.FeltMax.x + margin, CardsTop};
     layout.BelowTheFelt = layout.FeltMin.y - 6.0f;
     // The gold beside the back button; the 2048 rewards under the right-hand buttons, over the
     // empty felt above the hand slots.

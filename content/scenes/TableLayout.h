@@ -21,11 +21,14 @@ struct TableLayout {
     glm::vec2 DeckOpenCard{0.0f};
     glm::vec2 WildCardSlot{0.0f};
     glm::vec2 DiscardSlot{0.0f};
-    // The felt under all of it. The table camera shows it whole, but for its upper rim, which
-    // the top bar may cover: above PlayTop nothing lies on the felt.
+    // The felt under all of it.
     glm::vec2 FeltMin{0.0f};
     glm::vec2 FeltMax{0.0f};
-    float PlayTop = 0.0f;
+    // What the table camera must show clear of the top bar: the felt but for its upper rim
+    // (nothing lies on it above the cards' top edge), with a margin of room round it where the
+    // window is wide enough for one.
+    glm::vec2 FrameMin{0.0f};
+    glm::vec2 FrameMax{0.0f};
     // Where the deck's cards fly in from: below the felt, out of sight.
     float BelowTheFelt = 0.0f;
 

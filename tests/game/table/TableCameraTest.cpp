@@ -69,7 +69,7 @@ protected:
     }
     std::vector<Box> TopBar() {
         std::vector<Box> bar;
-        for (const char* name : {InGameScene::BackButtonName, "CurrentLevelTmp", "SettingsBut", "RestartButton", "GoldBar", "Streak2048"})
+        for (const char* name : {InGameScene::BackButtonName, "LevelBar", "SettingsBut", "RestartButton", "GoldBar", "Streak2048"})
             bar.push_back(Rect(name));
         return bar;
     }
