@@ -87,7 +87,7 @@ void AddSlotCollider(SceneObject& place) {
 
 }  // namespace
 
-TableLayout InGameScene::Layout(World& world) { return TableLayout::For({world.GetScreen().Width, world.GetScreen().Height}); }
+TableLayout InGameScene::Layout(World& world) { return TableLayout::For(world.GetScreen()); }
 
 void InGameScene::BuildCamera(World& world) {
     const TableLayout layout = Layout(world);

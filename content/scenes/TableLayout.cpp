@@ -1,5 +1,7 @@
 #include "content/scenes/TableLayout.h"
 
+#include "content/ui/ScreenShape.h"
+
 namespace content {
 
 namespace {
@@ -73,6 +75,6 @@ TableLayout TableLayout::Across() {
     return layout;
 }
 
-TableLayout TableLayout::For(glm::ivec2 screen) { return screen.x > screen.y ? Across() : Upright(); }
+TableLayout TableLayout::For(const engine::Screen& screen) { return ShapeOf(screen) == ScreenShape::Wide ? Across() : Upright(); }
 
 }  // namespace content

@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Input.h"
+
 namespace content {
 
 // Where the level's pieces lie, in world units, for the shape of the window the level opens in.
@@ -44,8 +46,8 @@ struct TableLayout {
 
     static TableLayout Upright();
     static TableLayout Across();
-    // The layout for a window of this size in pixels.
-    static TableLayout For(glm::ivec2 screen);
+    // The layout for a window of this shape.
+    static TableLayout For(const engine::Screen& screen);
 
     glm::vec2 FeltCentre() const { return (FeltMin + FeltMax) / 2.0f; }
     glm::vec2 FeltSize() const { return FeltMax - FeltMin; }
