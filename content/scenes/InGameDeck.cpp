@@ -202,7 +202,9 @@ void AddDeck(engine::World& world, SceneObject& deck, float cardsComeFrom) {
 
     // The closed cards left, over the deck's cards.
     const Badge count = CounterBadge(world, deck, {DeckManager::DeckWidth / 2, OfferDepth});
-    count.Label.GetObject().AddComponent<UI::InGame::Texts::RemainingDeckCardsTMP>().Deck = &manager;
+    auto& counter = count.Label.GetObject().AddComponent<UI::InGame::Texts::RemainingDeckCardsTMP>();
+    counter.Deck = &manager;
+    counter.Badge = &count.Disc.GetObject();
 }
 
 void AddWildCardSlot(engine::World& world, SceneObject& slot) {

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/QuadRenderer.h"
 #include "engine/ui/UIText.h"
 #include "game/cards/components/bomb/BombCounterLabel.h"
 #include "tests/game/GameFixture.h"
@@ -12,6 +13,11 @@ namespace game_test {
 namespace {
 
 using Cards::CardComponents::BombCards::BombCounterLabel;
+
+bool DeckCountShown(engine::World& world) {
+    engine::SceneObject& counter = world.FindObjectOfType<UI::InGame::Texts::RemainingDeckCardsTMP>()->GetObject();
+    return counter.GetComponent<engine::QuadRenderer>()->IsEnabled();
+}
 
 class CountersTest : public GameFixture {
 protected:
@@ -35,6 +41,7 @@ TEST_F(CountersTest, ShowTheLevelPlayedTheGoldAndTheStocksAndFollowEveryChange) 
     EXPECT_EQ(ScreenText("GoldCoinTmp"), "650");
     EXPECT_EQ(TableText<UI::InGame::Texts::RemainingDiscardTMP>(), "3");
     EXPECT_EQ(TableText<UI::InGame::Texts::RemainingWildCardTMP>(), "2");
+    EXPECT_TRUE(DeckCountShown(world));
     EXPECT_EQ(TableText<UI::InGame::Texts::RemainingDeckCardsTMP>(), std::to_string(DeckCards - 1)) << "one lies open";
 
     TapDeck();
@@ -59,6 +66,17 @@ TEST_F(CountersTest, TheGoldIconSparklesOnEveryChangeWhereItShowsInTheWorld) {
     EXPECT_FALSE(Sparkle().IsAlive());
     PlayerManager().SpendGold(10);
     EXPECT_TRUE(Sparkle().IsPlaying());
+}
+
+using DeckCounterTest = GameFixture;
+
+// The deck's count shows once the deal is over, and only while the deck is in play.
+TEST_F(DeckCounterTest, ShowsAfterTheDealOnlyWhileTheDeckIsInPlay) {
+    Start(3, TableOf({1, 2}), PlayerStart{.TotalLevelsPlayed = 3});
+    Frame();
+    EXPECT_FALSE(DeckCountShown(world)) << "during the deal";
+    Deal();
+    EXPECT_FALSE(DeckCountShown(world)) << "the deck is not in play below five levels played";
 }
 
 }  // namespace
