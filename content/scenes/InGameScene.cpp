@@ -205,12 +205,7 @@ void BuildTopBar(World& world, const TableLayout& layout) {
     opener.SettingsMenu = &SettingsPanel::Build(over);
     opener.HowToPlayWarning = &InGameEndScreens::HowToPlayWarning(over);
 
-    // The table camera keeps the table clear of the bar and of the hint panels' band.
-    if (auto* camera = world.FindObjectOfType<UI::InGame::InGameCameraManager>()) {
-        camera->OverlayCanvas = canvas.GetComponent<engine::Canvas>();
-        camera->TopBarHeight = layout.TopBarHeight;
-        camera->BottomBandHeight = layout.HintBand;
-    }
+    InGameScene::KeepTableClearOf(canvas, layout.TopBarHeight, layout.HintBand);
 }
 
 void BuildInGameScene(World& world) {
@@ -231,6 +226,14 @@ void InGameScene::BuildTable(World& world) {
     BuildDiscardSlot(world, layout);
     BuildSidePlaces(world, layout);
     AddDeckAndWildCardSlot(world, layout.BelowTheFelt);
+}
+
+void InGameScene::KeepTableClearOf(SceneObject& canvas, float topBarHeight, float bottomBand) {
+    if (auto* camera = canvas.GetWorld().FindObjectOfType<UI::InGame::InGameCameraManager>()) {
+        camera->OverlayCanvas = canvas.GetComponent<engine::Canvas>();
+        camera->TopBarHeight = topBarHeight;
+        camera->BottomBandHeight = bottomBand;
+    }
 }
 
 Placement InGameScene::TopBarButton(float corner, int fromCorner) {
