@@ -36,7 +36,7 @@
 #include "game/meta/InGameBackGround.h"
 #include "game/ui/ingame/InGameCameraManager.h"
 #include "game/ui/ingame/SettingsMenuOpener.h"
-#include "game/ui/ingame/buttons/WinContinueBut.h"
+#include "game/ui/ingame/buttons/LeaveLevelButtons.h"
 #include "game/ui/ingame/texts/CurrentLevelTmp.h"
 #include "game/ui/ingame/texts/RemainingDiscardTMP.h"
 #include "game/ui/mainmenu/buttons/SettingsBut.h"
@@ -183,7 +183,7 @@ void BuildSidePlaces(World& world, const TableLayout& layout) {
 void BuildTopBar(World& world, const TableLayout& layout) {
     SceneObject& canvas = UiFactory::Canvas(world, InGameScene::CanvasName);
     auto& back = UiFactory::Button(canvas, InGameScene::BackButtonName, InGameScene::TopBarButton(0.0f, 0), "\u2190", SceneBackdrop::Plum());
-    back.GetObject().AddComponent<UI::InGame::Buttons::WinContinueBut>();
+    back.GetObject().AddComponent<UI::InGame::Buttons::LeaveLevelBut>();
     // Upright, the title sits between the back button and the two on the right; a wide window
     // has room to centre it. Its pill keeps it readable over a light room.
     const float titleX = layout.Wide ? 0.0f : -89.0f;
