@@ -157,6 +157,23 @@ TEST_P(WindowShapeTest, AHintPanelLeavesTheHandSlotsClear) {
     }
 }
 
+// Whichever way the table is laid out, cards carried to the first and the last hand slot land
+// there, and the deck still hands out its next card at a tap.
+TEST_P(WindowShapeTest, CardsReachTheHandSlotsAndTheDeckWhereverTheyLie) {
+    StartAndDeal(2, FullTable);
+    DragToSlot(TableCardAt(FullTable[0].At), 3);
+    DragToSlot(TableCardAt(FullTable[1].At), 0);
+    Run(1.0f);
+    ASSERT_NE(Slot(3).GetCurrentCard(), nullptr);
+    EXPECT_EQ(Slot(3).GetCurrentCard()->TypeID, FullTable[0].TypeID);
+    ASSERT_NE(Slot(0).GetCurrentCard(), nullptr);
+    EXPECT_EQ(Slot(0).GetCurrentCard()->TypeID, FullTable[1].TypeID);
+    const size_t closed = Deck().GetClosedCardsInDeck().size();
+    TapDeck();
+    Run(1.0f);
+    EXPECT_EQ(Deck().GetClosedCardsInDeck().size(), closed - 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, WindowShapeTest, ::testing::ValuesIn(WindowShapes), ByCaseName{});
 
 struct PhoneCase {
