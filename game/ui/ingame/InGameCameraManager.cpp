@@ -71,5 +71,4 @@ void InGameCameraManager::FitToScreen() {
     Core::Events::CoreEvents::OnInGameCameraSizeSet.Invoke();
 }
 
-
 }  // namespace UI::InGame
