@@ -191,6 +191,7 @@ bool Autoplay::PlayLevel() {
 
 Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
     InGameUIManager* screens = _world.FindObjectOfType<InGameUIManager>();
+    const engine::Ref<UI::InGame::DeadEndPanel> deadEnd(_world.FindObjectOfType<UI::InGame::DeadEndPanel>());
     const double start = _world.Time();
     double idleSince = -1.0;
     int quietFrames = 0;  // since the player may act and the last move was made
@@ -201,8 +202,7 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
         if (Shown(screens->GetWinScreen())) return Outcome::Won;
         if (Shown(screens->GetFailScreen())) return Outcome::Failed;
         // The game itself has told the player that no move is left.
-        if (const UI::InGame::DeadEndPanel* deadEnd = _world.FindObjectOfType<UI::InGame::DeadEndPanel>(); deadEnd && deadEnd->IsShown())
-            return Outcome::DeadEnd;
+        if (deadEnd && deadEnd->IsShown()) return Outcome::DeadEnd;
         if (moves >= MaxLevelMoves || _world.Time() - start > MaxLevelSeconds) return Outcome::Stuck;
         if (const std::optional<glm::vec2> tap = _hintPanels.Due(_world)) {
             _hands.Click(*tap);

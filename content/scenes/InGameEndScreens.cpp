@@ -46,11 +46,11 @@ void Customer(engine::SceneObject& panel) {
 }
 
 // Win: the title, what the level paid, and the way on.
-engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle, bool withCustomer) {
+engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle, bool withRoom) {
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withCustomer ? 780.0f : 760.0f}, WinAppear);
-    if (withCustomer) Customer<UI::MainMenu::Images::WinCustomerIMG>(panel);
-    InGamePanels::Title(panel, InGameEndScreens::WinTitle, withCustomer ? -190 : -120);
+    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withRoom ? 780.0f : 760.0f}, WinAppear);
+    if (withRoom) Customer<UI::MainMenu::Images::WinCustomerIMG>(panel);
+    InGamePanels::Title(panel, InGameEndScreens::WinTitle, withRoom ? -190 : -120);
     UiFactory::Image(panel, "GoldIcon", Placement::At({0.5f, 0.5f}, {-120, 0}, {120, 120}), engine::Color::White(),
                      InGameScreenArt::Coin());
     UiFactory::Label(panel, "GoldEarned", Placement::At({0.5f, 0.5f}, {70, 0}, {300, 120}), "", 92, SceneBackdrop::Gold())
@@ -66,11 +66,12 @@ engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& n
 }
 
 // Fail: the title, why the level was lost, another go and the way back to the room screen.
-engine::SceneObject& FailScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle, bool withCustomer) {
+// Group 1's screens show the customer of the player's room.
+engine::SceneObject& FailScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle, bool withRoom) {
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withCustomer ? 740.0f : 680.0f}, FailAppear);
-    if (withCustomer) Customer<UI::MainMenu::Images::FailCustomerIMG>(panel);
-    InGamePanels::Title(panel, InGameEndScreens::FailTitle, withCustomer ? -190 : -120);
+    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withRoom ? 740.0f : 680.0f}, FailAppear);
+    if (withRoom) Customer<UI::MainMenu::Images::FailCustomerIMG>(panel);
+    InGamePanels::Title(panel, InGameEndScreens::FailTitle, withRoom ? -190 : -120);
     UiFactory::Label(panel, "FailReason", Placement::At({0.5f, 0.5f}, {0, 50}, {760, 80}), "", 54, SceneBackdrop::Gold())
         .GetObject()
         .AddComponent<UI::InGame::Texts::LevelFailReasonTmp>();
@@ -79,7 +80,9 @@ engine::SceneObject& FailScreen(engine::SceneObject& canvas, const std::string& 
     UiFactory::Button(panel, "TryAgainBut", Placement::At({0.5f, 0.0f}, {-150, 130}, {420, 160}), "TRY AGAIN", InGamePanels::Brick())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::TryAgainBut>();
-    UiFactory::Button(panel, "BackToRoomBut", Placement::At({0.5f, 0.0f}, {225, 130}, {270, 160}), "ROOM", SceneBackdrop::Plum())
+    // Without the rooms the way back leads to the plain menu.
+    UiFactory::Button(panel, "BackToRoomBut", Placement::At({0.5f, 0.0f}, {225, 130}, {270, 160}), withRoom ? "ROOM" : "MENU",
+                      SceneBackdrop::Plum())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::BackToRoomBut>();
     root->SetActive(false);
