@@ -58,7 +58,7 @@ engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& n
         .AddComponent<UI::InGame::Texts::LevelGoldEarnedTmp>();
     if (subtitle)
         UiFactory::Label(panel, "Subtitle", Placement::At({0.5f, 0.5f}, {0, -120}, {700, 70}), subtitle, 46, SceneBackdrop::Cream());
-    UiFactory::Button(panel, "WinContinueBut", Placement::At({0.5f, 0.0f}, {0, 130}, {480, 150}), "CONTINUE", SceneBackdrop::Teal())
+    UiFactory::Button(panel, "WinContinueBut", Placement::At({0.5f, 0.0f}, {0, 130}, {480, 160}), "CONTINUE", SceneBackdrop::Teal())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::WinContinueBut>();
     root->SetActive(false);
@@ -77,11 +77,11 @@ engine::SceneObject& FailScreen(engine::SceneObject& canvas, const std::string& 
         .AddComponent<UI::InGame::Texts::LevelFailReasonTmp>();
     if (subtitle)
         UiFactory::Label(panel, "Subtitle", Placement::At({0.5f, 0.5f}, {0, -30}, {700, 70}), subtitle, 46, SceneBackdrop::Cream());
-    UiFactory::Button(panel, "TryAgainBut", Placement::At({0.5f, 0.0f}, {-150, 130}, {420, 150}), "TRY AGAIN", InGamePanels::Brick())
+    UiFactory::Button(panel, "TryAgainBut", Placement::At({0.5f, 0.0f}, {-150, 130}, {420, 160}), "TRY AGAIN", InGamePanels::Brick())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::TryAgainBut>();
     // Without the rooms the way back leads to the plain menu.
-    UiFactory::Button(panel, "BackToRoomBut", Placement::At({0.5f, 0.0f}, {225, 130}, {270, 150}), withRoom ? "ROOM" : "MENU",
+    UiFactory::Button(panel, "BackToRoomBut", Placement::At({0.5f, 0.0f}, {225, 130}, {270, 160}), withRoom ? "ROOM" : "MENU",
                       SceneBackdrop::Plum())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::BackToRoomBut>();
@@ -99,10 +99,10 @@ engine::SceneObject& LosingQuestion(engine::SceneObject& canvas, const std::stri
     InGamePanels::Title(panel, title, -180);
     UiFactory::Label(panel, "Warning", Placement::At({0.5f, 0.5f}, {0, 20}, {760, 70}), InGameEndScreens::RestartText, 42,
                      SceneBackdrop::Cream());
-    UiFactory::Button(panel, what + "YesBtn", Placement::At({0.5f, 0.0f}, {0, 120}, {480, 150}), yes, InGamePanels::Brick())
+    UiFactory::Button(panel, what + "YesBtn", Placement::At({0.5f, 0.0f}, {0, 120}, {480, 160}), yes, InGamePanels::Brick())
         .GetObject()
         .AddComponent<YesButton>();
-    UiFactory::Button(panel, what + "NoBtn", Placement::At({1.0f, 1.0f}, {-62, -62}, {86, 86}), "\u2715", SceneBackdrop::Plum())
+    UiFactory::Button(panel, what + "NoBtn", Placement::At({1.0f, 1.0f}, {-95, -95}, {160, 160}), "\u2715", SceneBackdrop::Plum())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::PanelCloseBut>();
     root->SetActive(false);

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -119,11 +121,16 @@ void CrossEmblem(const Pen& p, glm::vec2 centre, Color32 ink) {
 
 }  // namespace
 
-engine::TexturePtr InGameScenePictures::Felt() {
-    static engine::TexturePtr texture = std::make_shared<engine::Texture>(
-        static_cast<int>(FeltWidth * FeltPixelsPerUnit), static_cast<int>(FeltHeight * FeltPixelsPerUnit),
-        [] {
-            const glm::vec2 size(FeltWidth, FeltHeight);
+engine::TexturePtr InGameScenePictures::Felt(glm::vec2 size) {
+    // One felt for each shape of table, drawn the first time it is shown.
+    static std::map<std::pair<int, int>, engine::TexturePtr> felts;
+    const int width = static_cast<int>(size.x * FeltPixelsPerUnit);
+    const int height = static_cast<int>(size.y * FeltPixelsPerUnit);
+    engine::TexturePtr& texture = felts[{width, height}];
+    if (texture) return texture;
+    texture = std::make_shared<engine::Texture>(
+        width, height,
+        [size] {
             engine::Image image(static_cast<int>(size.x * FeltPixelsPerUnit), static_cast<int>(size.y * FeltPixelsPerUnit));
             Raster raster(image);
             const Pen p{raster, FeltPixelsPerUnit};

@@ -1,6 +1,7 @@
 #include "content/tutorials/InGameHints.h"
 
 #include "content/scenes/InGameScene.h"
+#include "content/scenes/TableLayout.h"
 #include "content/tutorials/TutorialPieces.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/World.h"
@@ -18,11 +19,6 @@
 
 namespace content {
 
-namespace {
-// Panels lie along the bottom of the screen, below the hand slots: the level's top is full.
-constexpr float PanelBottom = 10.0f;
-}  // namespace
-
 void AddInGameHints(engine::World& world) {
     auto* deck = world.FindObjectOfType<Cards::DeckManager>();
     auto* wildCardSlot = world.FindObjectOfType<Cards::WildCardSlot>();
@@ -35,7 +31,11 @@ void AddInGameHints(engine::World& world) {
 
     Tutorials::TutorialFinger& finger = TutorialPieces::Finger(world);
     engine::SceneObject& canvas = UiFactory::Canvas(world, InGameHints::CanvasName, TutorialPieces::CanvasOrder);
-    auto panel = [&](const char* name, const char* text) { return &TutorialPieces::Panel(canvas, name, text, 0.0f, PanelBottom + TutorialPieces::PanelHeight / 2);
+    // Panels lie along the bottom of the screen, where the table's layout keeps them clear of
+    // the hand slots: the level's top is full.
+    const TableLayout layout = InGameScene::Layout(world);
+    auto panel = [&](const char* name, const char* text) {
+        return &TutorialPieces::Panel(canvas, name, text, 0.0f, layout.HintPanelY, layout.HintPanelSize);
     };
 
     // The hints are made before their manager, which finds them beside it when it is created.
