@@ -1,5 +1,8 @@
 #include "engine/app/Application.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
 
 #include "engine/app/EventPump.h"
@@ -63,6 +66,11 @@ bool Application::WriteScreenshot() {
     return written;
 }
 
+int Application::IdleWaitFor(std::optional<double> secondsToWake) {
+    if (!secondsToWake) return IdleWaitMs;
+    return static_cast<int>(std::clamp(std::ceil(*secondsToWake * 1000.0), 0.0, static_cast<double>(IdleWaitMs)));
+}
+
 int Application::Run() {
     if (Windowed() && _failed) return 1;
     FrameClock clock(!Windowed());
@@ -81,8 +89,11 @@ int Application::Run() {
                     _renderer->DrawFrame(*_world);
                     _renderer->Present();
                 }
-                // Nothing moves: sleep until the player or the desktop does something.
-                EventPump::Result woken = _pump->Wait(_renderer->OutputSize(), IdleWaitMs);
+                // Nothing moves: sleep until the player or the desktop does something, or a
+                // pausing routine wakes; the clock moves on by the time slept.
+                const double sleptFrom = FrameClock::Now();
+                EventPump::Result woken = _pump->Wait(_renderer->OutputSize(), IdleWaitFor(_world->SecondsToNextWake()));
+                _world->Doze(FrameClock::Now() - sleptFrom);
                 if (woken.Quit) break;
                 if (woken.Resized) FitScreen();
                 // A new size keeps the cameras busy until they have fitted it: the next pass

@@ -56,6 +56,8 @@ public:
 private:
     static constexpr glm::ivec2 DefaultWindowSize{540, 1170};
     static constexpr int IdleWaitMs = 500;
+    // How long an idle window may sleep: until the next routine wakes, at most IdleWaitMs.
+    static int IdleWaitFor(std::optional<double> secondsToWake);
 
     bool Windowed() const { return !_options.Headless; }
     std::string PlacementPath() const;

@@ -164,6 +164,20 @@ void RoutineScheduler::Tick(double now, long frame) {
     Prune();
 }
 
+std::optional<double> RoutineScheduler::NextWake(double now) const {
+    std::optional<double> wake;
+    for (const Entry& entry : _entries) {
+        if (entry.Stopped || !entry.Handle) continue;
+        Routine::Handle innermost = entry.Handle;
+        while (innermost.promise().Kind == Routine::promise_type::Wait::Child && innermost.promise().Child)
+            innermost = innermost.promise().Child;
+        const auto& p = innermost.promise();
+        if (p.Kind != Routine::promise_type::Wait::Seconds) return now;
+        wake = wake ? std::min(*wake, p.WakeAt) : p.WakeAt;
+    }
+    return wake;
+}
+
 void RoutineScheduler::Prune() {
     if (_slots.size() == _entries.size()) return;
     std::erase_if(_entries, [](const Entry& e) { return e.Stopped && e.Handle == nullptr; });

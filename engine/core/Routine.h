@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -125,6 +126,10 @@ public:
     bool IsRunning(uint64_t id) const;
     void Tick(double now, long frame);
     size_t Count() const { return _slots.size(); }
+    // When the waiting routines next need a frame: now for one waiting on a frame, a condition
+    // or a child that does, else the earliest time one waiting on seconds wakes; none when no
+    // routine waits. Lets an idle window sleep through a routine's pause.
+    std::optional<double> NextWake(double now) const;
 
 private:
     struct Entry {

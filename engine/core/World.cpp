@@ -271,8 +271,15 @@ void World::Step(float deltaTime) {
 }
 
 bool World::IsBusy() const {
-    if (_input.HasEvents() || _routines.Count() > 0 || !_delayedDestroys.empty() || !_pendingStarts.empty() || _requestedScene) return true;
+    if (_input.HasEvents() || !_delayedDestroys.empty() || !_pendingStarts.empty() || _requestedScene) return true;
+    if (std::optional<double> wake = _routines.NextWake(_time); wake && *wake <= _time) return true;
     return std::any_of(_systems.begin(), _systems.end(), [](auto& s) { return s->IsBusy(); });
+}
+
+std::optional<double> World::SecondsToNextWake() const {
+    std::optional<double> wake = _routines.NextWake(_time);
+    if (!wake) return std::nullopt;
+    return *wake - _time;
 }
 
 }  // namespace engine

@@ -94,8 +94,13 @@ public:
     long FrameCount() const { return _frameCount; }
     int TargetFrameRate = 60;
     // True while input waits, a routine, a delayed destruction, a start callback, a scene switch or a busy
-    // system needs more frames.
+    // system needs more frames. A routine pausing for some seconds needs none until it wakes.
     bool IsBusy() const;
+    // Seconds of game time until a pausing routine wakes; none when nothing waits on the clock.
+    std::optional<double> SecondsToNextWake() const;
+    // Moves the clock on by time spent asleep while the world was not busy, so pauses last as
+    // long on the player's clock as they say.
+    void Doze(double seconds) { _time += seconds; }
 
     RoutineScheduler& Routines() { return _routines; }
     engine::Input& GetInput() { return _input; }

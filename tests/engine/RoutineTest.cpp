@@ -195,3 +195,40 @@ TEST_F(RoutineTest, ANextFrameWaitStartedEarlyInAFrameStillWaitsForTheNextFrame)
 }
 
 }  // namespace
+
+engine::Routine WaitForChild(std::vector<int>& steps, float seconds) { co_await WaitThenMark(steps, seconds); }
+
+// An idle window sleeps through a routine's pause: the world is not busy until the pause ends,
+// says when that is, and a doze of that long wakes the routine in the next frame.
+TEST_F(RoutineTest, APauseLetsTheWorldSleepUntilItEnds) {
+    Frames(1);  // the owner's start
+    owner.StartRoutine(WaitThenMark(steps, 2.0f));
+    owner.StartRoutine(WaitForChild(steps, 0.5f));
+    EXPECT_FALSE(world.IsBusy());
+    ASSERT_TRUE(world.SecondsToNextWake());
+    EXPECT_DOUBLE_EQ(*world.SecondsToNextWake(), 0.5);
+
+    world.Doze(0.5);
+    EXPECT_TRUE(world.IsBusy());
+    Frames(1);
+    EXPECT_EQ(steps, (std::vector<int>{0, 0, 1}));
+    EXPECT_NEAR(*world.SecondsToNextWake(), 1.5 - 1.0 / 60, 1e-6);
+    world.Doze(*world.SecondsToNextWake());
+    Frames(1);
+    EXPECT_EQ(steps.size(), 4u);
+    EXPECT_FALSE(world.SecondsToNextWake());
+    EXPECT_FALSE(world.IsBusy());
+}
+
+TEST_F(RoutineTest, ARoutineWaitingOnFramesOrAConditionKeepsTheWorldBusy) {
+    Frames(1);
+    owner.StartRoutine(WaitThenMark(steps, 5.0f));
+    bool ready = false;
+    engine::RoutineHandle waiting = owner.StartRoutine([](bool& r) -> engine::Routine { co_await engine::WaitUntil{[&r] { return r; }}; }(ready));
+    EXPECT_TRUE(world.IsBusy());
+    EXPECT_DOUBLE_EQ(*world.SecondsToNextWake(), 0.0);
+    waiting.Stop();
+    EXPECT_FALSE(world.IsBusy());
+    owner.StartRoutine(CountFrames(steps, 2));
+    EXPECT_TRUE(world.IsBusy());
+}
