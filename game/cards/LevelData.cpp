@@ -57,29 +57,33 @@ CardData ReadCard(const Json& value, const std::string& where) {
     card.IsWildCard = ReadBool(value, "IsWildCard", where);
     card.FrozenCount = record.Int("FrozenCount", 0);
     card.RemainingMoves = record.Int("RemainingMoves", 0);
-    if (card.TypeID < 0 || card.TypeID > HighestTypeID)
-        throw JsonRecord::Error(where + ".TypeID " + std::to_string(card.TypeID) + " is no card type (0 to " +
-                                std::to_string(HighestTypeID) + ")");
-    if (card.FrozenCount < 0)
-        throw JsonRecord::Error(where + ".FrozenCount " + std::to_string(card.FrozenCount) + " is below 0");
-    if (card.LayerZ < 0 || card.LayerZ > LevelData::MaxLayerZ)
-        throw JsonRecord::Error(where + ".LayerZ " + std::to_string(card.LayerZ) + " is not a layer (0 to " +
-                                std::to_string(LevelData::MaxLayerZ) + ")");
-    if (std::abs(card.InitPos.x) > LevelData::MaxDistance || std::abs(card.InitPos.y) > LevelData::MaxDistance)
-        throw JsonRecord::Error(where + ".InitPos (" + std::to_string(card.InitPos.x) + ", " +
-                                std::to_string(card.InitPos.y) + ") lies far outside the table");
+    if (std::optional<std::string> fault = LevelData::CardFault(card, where)) throw JsonRecord::Error(*fault);
     return card;
 }
 
-void KeepWithin(int& value, int lowest, int highest, const std::string& name) {
+std::string OutOfRange(const std::string& name, int value, int lowest, int highest) {
+    return name + " " + std::to_string(value) + " is out of range (" + std::to_string(lowest) + " to " +
+           std::to_string(highest) + ")";
+}
+
+// Logs what the reader changed, and keeps it for a caller who asked.
+void Report(const std::string& line, std::vector<std::string>* changed) {
+    engine::Log::Warning(line);
+    if (changed) changed->push_back(line);
+}
+
+void KeepWithin(int& value, int lowest, int highest, const std::string& name, std::vector<std::string>* changed) {
     const int kept = std::clamp(value, lowest, highest);
     if (kept == value) return;
-    engine::Log::Warning(name + " " + std::to_string(value) + " is out of range (" + std::to_string(lowest) + " to " +
-                         std::to_string(highest) + "); using " + std::to_string(kept));
+    Report(OutOfRange(name, value, lowest, highest) + "; using " + std::to_string(kept), changed);
     value = kept;
 }
 
-Json VectorJson(const glm::vec3& v) { return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+// Two decimals are all a layout needs, and they keep the files short; adding 0 turns a minus
+// zero into zero.
+double Tidy(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0 + 0.0; }
+
+Json VectorJson(const glm::vec3& v) { return Json{{"x", Tidy(v.x)}, {"y", Tidy(v.y)}, {"z", Tidy(v.z)}}; }
 
 }  // namespace
 
@@ -96,7 +100,36 @@ CardData::CardData(const Cards::Card& card)
             RemainingMoves = counter->GetRemainingMoves();
 }
 
-std::optional<LevelData> LevelData::Parse(const std::string& text, const std::string& source, std::string& why) {
+std::optional<std::string> LevelData::CardFault(const CardData& card, const std::string& where) {
+    if (card.TypeID < 0 || card.TypeID > HighestTypeID)
+        return where + ".TypeID " + std::to_string(card.TypeID) + " is no card type (0 to " +
+               std::to_string(HighestTypeID) + ")";
+    if (card.FrozenCount < 0) return where + ".FrozenCount " + std::to_string(card.FrozenCount) + " is below 0";
+    if (card.LayerZ < 0 || card.LayerZ > MaxLayerZ)
+        return where + ".LayerZ " + std::to_string(card.LayerZ) + " is not a layer (0 to " + std::to_string(MaxLayerZ) +
+               ")";
+    if (std::abs(card.InitPos.x) > MaxDistance || std::abs(card.InitPos.y) > MaxDistance)
+        return where + ".InitPos (" + std::to_string(card.InitPos.x) + ", " + std::to_string(card.InitPos.y) +
+               ") lies far outside the table";
+    return std::nullopt;
+}
+
+std::vector<std::string> LevelData::Problems() const {
+    std::vector<std::string> problems;
+    if (Cards.size() > static_cast<size_t>(MaxCards))
+        problems.push_back(std::to_string(Cards.size()) + " cards are more than " + std::to_string(MaxCards));
+    for (size_t i = 0; i < Cards.size(); ++i) {
+        const std::string where = "Cards[" + std::to_string(i) + "]";
+        if (std::optional<std::string> fault = CardFault(Cards[i], where)) problems.push_back(*fault);
+        if (Cards[i].RemainingMoves < 0 || Cards[i].RemainingMoves > MaxRemainingMoves)
+            problems.push_back(OutOfRange(where + ".RemainingMoves", Cards[i].RemainingMoves, 0, MaxRemainingMoves));
+    }
+    if (DeckSize < 0 || DeckSize > MaxDeckSize) problems.push_back(OutOfRange("DeckSize", DeckSize, 0, MaxDeckSize));
+    return problems;
+}
+
+std::optional<LevelData> LevelData::Parse(const std::string& text, const std::string& source, std::string& why,
+                                          std::vector<std::string>* changed) {
     std::optional<Json> parsed = engine::JsonText::Parse(text, why);
     if (!parsed) return std::nullopt;
     const Json& root = *parsed;
@@ -109,23 +142,25 @@ std::optional<LevelData> LevelData::Parse(const std::string& text, const std::st
         if (cards != root.end() && !cards->is_array()) throw JsonRecord::Error("Cards is not a list");
         const size_t count = cards == root.end() ? 0 : cards->size();
         if (count > MaxCards)
-            engine::Log::Warning(source + ": " + std::to_string(count - MaxCards) + " card records after the first " +
-                                 std::to_string(MaxCards) + " are left out");
+            Report(source + ": " + std::to_string(count - MaxCards) + " card records after the first " +
+                       std::to_string(MaxCards) + " are left out",
+                   changed);
         for (size_t i = 0; i < std::min<size_t>(count, MaxCards); ++i) {
             const std::string where = "Cards[" + std::to_string(i) + "]";
             try {
                 CardData card = ReadCard((*cards)[i], where);
-                KeepWithin(card.RemainingMoves, 0, MaxRemainingMoves, source + ": " + where + ".RemainingMoves");
+                KeepWithin(card.RemainingMoves, 0, MaxRemainingMoves, source + ": " + where + ".RemainingMoves",
+                           changed);
                 level.Cards.push_back(card);
             } catch (const JsonRecord::Error& e) {
-                engine::Log::Warning(source + ": card record left out, " + e.what());
+                Report(source + ": card record left out, " + e.what(), changed);
             }
         }
     } catch (const JsonRecord::Error& e) {
         why = e.what();
         return std::nullopt;
     }
-    KeepWithin(level.DeckSize, 0, MaxDeckSize, source + ": DeckSize");
+    KeepWithin(level.DeckSize, 0, MaxDeckSize, source + ": DeckSize", changed);
     return level;
 }
 

@@ -53,8 +53,16 @@ struct LevelData {
     // Reads a level text. A text that is no level gives nothing and says why in `why`; a card
     // record that cannot be played (far off the table, an absurd layer, past MaxCards ...) is
     // left out and a counter out of range is brought within it, each with a log line naming
-    // `source` and the record.
-    static std::optional<LevelData> Parse(const std::string& text, const std::string& source, std::string& why);
+    // `source` and the record, and each also kept in `changed` when it is given.
+    static std::optional<LevelData> Parse(const std::string& text, const std::string& source, std::string& why,
+                                          std::vector<std::string>* changed = nullptr);
+    // Why the reader would leave this card out, or nothing when it can be played; `where`
+    // names the record in the answer.
+    static std::optional<std::string> CardFault(const CardData& card, const std::string& where);
+    // Everything Parse would leave out or bring within range if this level were written and
+    // read back; empty when it reads back as it stands.
+    std::vector<std::string> Problems() const;
+    // The record in the members' order, positions and angles to two decimals.
     nlohmann::ordered_json ToJson() const;
 };
 

@@ -1,15 +1,9 @@
 #pragma once
-#include <vector>
-
-#include "tools/levels/CardRecord.h"
+#include "game/cards/LevelData.h"
 
 namespace LevelTools {
 
-// A whole level file: its number, the deck's size and the table's cards in creation order.
-struct LevelRecord {
-    int LevelIndex = 0;
-    int DeckSize = 0;
-    std::vector<CardRecord> Cards;
-};
+// A whole level file: the game's own level record.
+using LevelRecord = LevelEditors::SavingSystem::LevelData;
 
 }  // namespace LevelTools
