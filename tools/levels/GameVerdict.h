@@ -19,7 +19,9 @@ namespace LevelTools {
 // measured from the levels it is part of.
 class GameVerdict {
 public:
-    static constexpr double Bar = 90.0;  // per cent of plays won with every helper
+    // Per cent of plays a design must win with every helper: one seed in forty above the
+    // judge's 90 %, since the stock a player brings turns some plays another way.
+    static constexpr double Bar = 92.5;
     static constexpr double ShortRunBar = 90.0;
     static constexpr int ShortRun = 20;  // the seeds the full test run judges with
 
