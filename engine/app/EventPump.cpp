@@ -14,6 +14,39 @@ glm::vec2 EventPump::ToDrawable(glm::vec2 point, glm::ivec2 windowSize, glm::ive
     return {point.x * sx, static_cast<float>(drawable.y) - point.y * sy};
 }
 
+namespace {
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::Num1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::Num2;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::Num3;
+        case SDLK_4:
+        case SDLK_KP_4: return Key::Num4;
+        case SDLK_d: return Key::D;
+        case SDLK_w: return Key::W;
+        case SDLK_x: return Key::X;
+        case SDLK_q: return Key::Q;
+        default: return Key::Other;
+    }
+}
+}  // namespace
+
+KeyPress EventPump::KeyPressOf(int keycode, unsigned modifiers) {
+    return {KeyOf(keycode), (modifiers & KMOD_CTRL) != 0, (modifiers & KMOD_SHIFT) != 0};
+}
+
 glm::ivec2 EventPump::WindowSize() const { return _window.Size(); }
 
 EventPump::Result EventPump::Poll(glm::ivec2 drawable) {
@@ -82,13 +115,18 @@ void EventPump::Handle(const SDL_Event& event, glm::ivec2 drawable, Result& resu
             _input.ReleasePointer(_last);
             result.InputArrived = true;
             break;
-        case SDL_KEYDOWN:
-            if (event.key.repeat) break;
+        case SDL_KEYDOWN: {
+            // A held arrow walks on over the table; every other key acts once per press.
+            const KeyPress key = KeyPressOf(event.key.keysym.sym, event.key.keysym.mod);
+            const bool walks = key.Code == Key::Up || key.Code == Key::Down || key.Code == Key::Left || key.Code == Key::Right;
+            if (event.key.repeat && !walks) break;
             result.InputArrived = true;
-            _input.PressKey();
+            _input.PressKey(key);
             if (event.key.keysym.sym == SDLK_F11) _window.ToggleFullscreen();
-            else if (event.key.keysym.sym == SDLK_ESCAPE) Application::OnEscape.Invoke();
+            else if (key.Code == Key::Escape) Application::OnEscape.Invoke();
+            else if (key.Code == Key::Q && key.Ctrl) result.Quit = true;
             break;
+        }
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: result.Resized = true; _window.NoteMoved(); break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -11,6 +12,16 @@ struct PointerEvent {
     Kind Type;
     glm::vec2 Position;
     bool Consumed = false;  // taken by the screen-space canvas; the world does not see it
+    bool Scripted = false;  // made by the game for the player (keyboard play), not by a finger
+};
+
+// The keys the game plays with; every other key is Other.
+enum class Key { Other, Up, Down, Left, Right, Tab, Enter, Space, Escape, Num1, Num2, Num3, Num4, D, W, X, Q };
+
+struct KeyPress {
+    Key Code = Key::Other;
+    bool Ctrl = false;
+    bool Shift = false;
 };
 
 // The frame's pointer and key state. The window (or a test) feeds it between frames; the
@@ -20,19 +31,34 @@ public:
     void PressPointer(glm::vec2 screen) { Push(PointerEvent::Kind::Press, screen); _held = true; }
     void MovePointer(glm::vec2 screen) { Push(PointerEvent::Kind::Move, screen); }
     void ReleasePointer(glm::vec2 screen) { Push(PointerEvent::Kind::Release, screen); _held = false; }
-    void PressKey() { _anyKeyDown = true; }
+    void PressKey(KeyPress key = {}) {
+        _keys.push_back(key);
+        _anyKeyDown = true;
+    }
+    // Pointer events the game makes itself, given one a frame from the next frame on, as if a
+    // finger made them then.
+    void Script(PointerEvent::Kind kind, glm::vec2 screen) { _scripted.push_back({kind, screen, false, true}); }
+    bool IsScripting() const { return !_scripted.empty(); }
 
     glm::vec2 PointerPosition() const { return _position; }
     bool PointerHeld() const { return _held; }
     bool PointerDownThisFrame() const;
     bool PointerUpThisFrame() const;
     bool AnyKeyDownThisFrame() const { return _anyKeyDown || PointerDownThisFrame(); }
-    bool HasEvents() const { return !_events.empty() || _anyKeyDown; }
+    bool HasEvents() const { return !_events.empty() || _anyKeyDown || !_scripted.empty(); }
+    const std::vector<KeyPress>& KeysDownThisFrame() const { return _keys; }
 
     std::vector<PointerEvent>& Events() { return _events; }
     void EndFrame() {
         _events.clear();
+        _keys.clear();
         _anyKeyDown = false;
+        if (_scripted.empty()) return;
+        const PointerEvent next = _scripted.front();
+        _scripted.pop_front();
+        Push(next.Type, next.Position);
+        _events.back().Scripted = true;
+        if (next.Type != PointerEvent::Kind::Move) _held = next.Type == PointerEvent::Kind::Press;
     }
 
 private:
@@ -41,6 +67,8 @@ private:
         _position = screen;
     }
     std::vector<PointerEvent> _events;
+    std::vector<KeyPress> _keys;
+    std::deque<PointerEvent> _scripted;
     glm::vec2 _position{0.0f};
     bool _held = false;
     bool _anyKeyDown = false;
