@@ -1,63 +1,33 @@
 // Judges the level files in the real game: each level is played from many seeds by the autoplay
-// bot, every play in a child process of its own, as many at once as there are cores. Reports per
-// level how the plays ended and what they spent, and exits with 1 when any play was stuck or a
-// level's win rate falls below its bar.
+// bot, every play in a child process of its own, as many at once as asked. Reports per level how
+// the plays ended, how often the bot wins with no wild card and no discard, and the helpers its
+// wins took; prints the curve by bands of five and can draw it. Exits with 1 when any play was
+// stuck or a level's win rate falls below its bar. With --chains it measures the stock a new
+// player holds on reaching each level file instead.
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "content/judge/ChildRuns.h"
+#include "content/judge/LevelCurve.h"
 #include "content/judge/LevelJudge.h"
 
 using content::Autoplay;
+using content::ChildRuns;
+using content::LevelCurve;
 using content::LevelJudge;
 
 namespace {
 
 constexpr int FirstLevel = 1;
 constexpr int LastLevel = 55;
-// A level's bar is its measured win rate less this many points.
-constexpr int BarMargin = 10;
-
-struct Tally {
-    int Runs = 0;
-    int Errors = 0;  // plays that gave no result
-    std::map<Autoplay::Outcome, int> Ends;
-    long Moves = 0, DeckCards = 0, Discards = 0, WildCards = 0;
-
-    int Count(Autoplay::Outcome end) const { return Ends.contains(end) ? Ends.at(end) : 0; }
-    int WinRate() const { return Runs ? 100 * Count(Autoplay::Outcome::Won) / Runs : 0; }
-    double Mean(long total) const { return Runs ? static_cast<double>(total) / Runs : 0.0; }
-};
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-// Plays one level from one seed in a child process and reads its line.
-std::optional<LevelJudge::Run> PlayInChild(const std::string& self, int level, uint64_t seed, const std::string& assets) {
-    std::string command = Quoted(self) + " --play " + std::to_string(level) + " --seed " + std::to_string(seed);
-    if (!assets.empty()) command += " --assets " + Quoted(assets);
-    command += " 2>/dev/null";
-    FILE* child = popen(command.c_str(), "r");
-    if (!child) return std::nullopt;
-    std::optional<LevelJudge::Run> run;
-    char line[512];
-    while (std::fgets(line, sizeof line, child)) {
-        std::string text(line);
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-        if (auto parsed = LevelJudge::ParseLine(text)) run = parsed;
-    }
-    pclose(child);
-    return run;
-}
 
 std::map<int, int> ReadBars(const std::string& path) {
     std::map<int, int> bars;
@@ -73,97 +43,128 @@ std::map<int, int> ReadBars(const std::string& path) {
     return bars;
 }
 
-void WriteBars(const std::string& path, const std::map<int, Tally>& tallies) {
-    nlohmann::ordered_json bars = nlohmann::ordered_json::object();
-    for (const auto& [level, tally] : tallies) bars[std::to_string(level)] = std::max(0, tally.WinRate() - BarMargin);
-    std::ofstream(path) << bars.dump(2) << "\n";
+std::string ChildCommand(const std::string& self, const std::string& what, const std::string& assets) {
+    std::string command = ChildRuns::Quoted(self) + " " + what;
+    if (!assets.empty()) command += " --assets " + ChildRuns::Quoted(assets);
+    return command;
+}
+
+// Plays the chains and writes the median stock on arrival at each level file, as a JSON record.
+int MeasureStock(const std::string& self, int chains, uint64_t firstSeed, int jobs, const std::string& assets,
+                 const std::string& stockPath) {
+    std::vector<std::string> commands;
+    for (int c = 0; c < chains; ++c) commands.push_back(ChildCommand(self, "--chain " + std::to_string(firstSeed + c), assets));
+    std::map<int, std::vector<LevelJudge::Stock>> held;
+    ChildRuns::Run(commands, jobs, [&](size_t, const std::string& line) {
+        if (auto arrival = LevelJudge::ParseArrival(line)) held[arrival->LevelFile].push_back(arrival->Held);
+    });
+    nlohmann::ordered_json table = nlohmann::ordered_json::object();
+    std::printf("%5s %7s %5s %8s\n", "level", "chains", "wild", "discards");
+    for (auto& [level, stocks] : held) {
+        auto median = [&stocks](int LevelJudge::Stock::*count) {
+            std::vector<int> values;
+            for (const LevelJudge::Stock& s : stocks) values.push_back(s.*count);
+            std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+            return values[values.size() / 2];
+        };
+        const int wild = median(&LevelJudge::Stock::WildCards), discards = median(&LevelJudge::Stock::Discards);
+        std::printf("%5d %7zu %5d %8d\n", level, stocks.size(), wild, discards);
+        table[std::to_string(level)] = {{"WildCards", wild}, {"Discards", discards}};
+    }
+    if (stockPath.empty()) return 0;
+    std::ofstream out(stockPath);
+    out << table.dump(2) << "\n";
+    std::printf("stock table written to %s\n", stockPath.c_str());
+    return out ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Plays the level files in the real game and reports how each one ends"};
-    std::string assets;
+    CLI::App app{"Plays the level files in the real game and reports how each one ends and how hard it is"};
+    std::string assets, outDir;
     std::string barsPath = std::string(PARLOUR_ASSETS_DIR) + "/SavedLevels/WinRateBars.json";
-    int only = 0, seeds = 20, play = 0;
-    uint64_t firstSeed = 1, seed = 1;
-    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    bool writeBars = false;
+    int only = 0, first = FirstLevel, last = LastLevel, seeds = 40, play = 0, chains = 0;
+    uint64_t firstSeed = 1, seed = 1, chain = 0;
+    int jobs = 6;
+    bool noHelpers = false, writeStock = false;
     app.add_option("--level", only, "judge this level file only")->check(CLI::Range(FirstLevel, LastLevel));
-    app.add_option("--seeds", seeds, "plays of each level")->check(CLI::PositiveNumber);
-    app.add_option("--first-seed", firstSeed, "seed of the first play");
+    app.add_option("--first", first, "first level file to judge")->check(CLI::Range(FirstLevel, LastLevel));
+    app.add_option("--last", last, "last level file to judge")->check(CLI::Range(FirstLevel, LastLevel));
+    app.add_option("--seeds", seeds, "plays of each level, each way")->check(CLI::PositiveNumber);
+    app.add_option("--first-seed", firstSeed, "seed of the first play (and of the first chain)");
     app.add_option("--jobs", jobs, "plays at once, each in a child process")->check(CLI::PositiveNumber);
-    app.add_option("--assets", assets, "read the level files from DIR/SavedLevels")->check(CLI::ExistingDirectory);
+    app.add_option("--assets", assets, "read the level files and the stock table from DIR/SavedLevels")->check(CLI::ExistingDirectory);
     app.add_option("--bars", barsPath, "the file of the levels' win rate bars; empty holds no level to a bar");
-    app.add_flag("--write-bars", writeBars, "write each level's measured win rate less ten points as its bar");
-    app.add_option("--play", play, "play this level file once and print its line (the child's part)")->check(CLI::Range(FirstLevel, LastLevel));
+    app.add_option("--out", outDir, "write the curve's table (curve.txt) and plot (curve.png) into DIR");
+    app.add_option("--chains", chains, "instead of judging, play this many chains of a new player from level 1 and print "
+                                       "the median stock on reaching each level file");
+    app.add_flag("--write-stock", writeStock, "with --chains: write the stock table the judge plays with");
+    app.add_option("--play", play, "play this level file once and print its line (a child's part)")->check(CLI::Range(FirstLevel, LastLevel));
     app.add_option("--seed", seed, "the seed of --play");
+    app.add_flag("--no-helpers", noHelpers, "with --play: no wild card and no discard from the slots");
+    app.add_option("--chain", chain, "play the chain of this seed and print its arrivals (a child's part)");
     CLI11_PARSE(app, argc, argv);
 
     if (play > 0) {
-        const std::optional<LevelJudge::Run> run = LevelJudge::Play(play, seed, assets);
+        const auto run = LevelJudge::Play(play, seed, assets, noHelpers ? LevelJudge::Helpers::Forbidden : LevelJudge::Helpers::Allowed);
         if (!run) return 1;
         std::printf("%s\n", LevelJudge::Line(*run).c_str());
         return 0;
     }
+    if (chain > 0) {
+        const std::vector<LevelJudge::Arrival> arrivals = LevelJudge::Chain(chain, assets);
+        for (const LevelJudge::Arrival& arrival : arrivals) std::printf("%s\n", LevelJudge::Line(arrival).c_str());
+        return arrivals.empty() ? 1 : 0;
+    }
+    const std::string self = ChildRuns::Self();
+    if (chains > 0) {
+        const std::string stockPath = writeStock ? (assets.empty() ? std::string(PARLOUR_ASSETS_DIR) : assets) + "/" + LevelJudge::StockFile : "";
+        return MeasureStock(self, chains, firstSeed, jobs, assets, stockPath);
+    }
 
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const int first = only ? only : FirstLevel;
-    const int last = only ? only : LastLevel;
-    struct Job {
-        int Level;
-        uint64_t Seed;
-    };
-    std::vector<Job> work;
+    if (only) first = last = only;
+    std::vector<std::string> commands;
+    std::vector<bool> free;
     for (int level = first; level <= last; ++level)
-        for (int s = 0; s < seeds; ++s) work.push_back({level, firstSeed + static_cast<uint64_t>(s)});
-
-    std::map<int, Tally> tallies;
-    std::mutex lock;
-    std::atomic<size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int j = 0; j < jobs; ++j)
-        workers.emplace_back([&] {
-            for (size_t i = next++; i < work.size(); i = next++) {
-                const std::optional<LevelJudge::Run> run = PlayInChild(self, work[i].Level, work[i].Seed, assets);
-                std::lock_guard<std::mutex> guard(lock);
-                Tally& tally = tallies[work[i].Level];
-                ++tally.Runs;
-                if (!run) {
-                    ++tally.Errors;
-                    std::printf("level %d seed %llu gave no result\n", work[i].Level, static_cast<unsigned long long>(work[i].Seed));
-                    continue;
-                }
-                const Autoplay::LevelResult& r = run->Result;
-                ++tally.Ends[r.End];
-                tally.Moves += r.Moves;
-                tally.DeckCards += r.DeckCards;
-                tally.Discards += r.Discards;
-                tally.WildCards += r.WildCards;
-                if (r.End == Autoplay::Outcome::Stuck) std::printf("%s\n", LevelJudge::Line(*run).c_str());
+        for (int s = 0; s < seeds; ++s)
+            for (bool helpersForbidden : {false, true}) {
+                const std::string what = "--play " + std::to_string(level) + " --seed " + std::to_string(firstSeed + s);
+                commands.push_back(ChildCommand(self, what + (helpersForbidden ? " --no-helpers" : ""), assets));
+                free.push_back(helpersForbidden);
             }
-        });
-    for (std::thread& worker : workers) worker.join();
+    LevelCurve curve;
+    std::vector<bool> answered(commands.size(), false);
+    ChildRuns::Run(commands, jobs, [&](size_t index, const std::string& line) {
+        const std::optional<LevelJudge::Run> run = LevelJudge::ParseLine(line);
+        if (!run) return;
+        answered[index] = true;
+        content::LevelTally& tally = curve.Levels[run->LevelFile];
+        if (free[index]) return tally.AddFree(run->Result);
+        tally.Add(run->Result);
+        if (run->Result.End == Autoplay::Outcome::Stuck) std::printf("%s\n", LevelJudge::Line(*run).c_str());
+    });
+    int errors = 0;
+    for (size_t i = 0; i < commands.size(); ++i)
+        if (!answered[i]) {
+            ++errors;
+            std::printf("no result from %s\n", commands[i].c_str());
+        }
 
-    const std::map<int, int> bars = writeBars || barsPath.empty() ? std::map<int, int>{} : ReadBars(barsPath);
-    std::printf("%5s %4s %4s %6s %7s %5s %5s %4s %6s %5s %8s %5s\n", "level", "runs", "won", "failed", "deadend", "stuck",
-                "win%", "bar", "moves", "deck", "discards", "wild");
-    int shortfalls = 0, stuck = 0, errors = 0;
-    for (const auto& [level, t] : tallies) {
-        const int bar = bars.contains(level) ? bars.at(level) : 0;
-        const bool below = t.WinRate() < bar;
-        shortfalls += below;
+    const std::map<int, int> bars = barsPath.empty() ? std::map<int, int>{} : ReadBars(barsPath);
+    const std::string table = curve.Table(bars) + "\n" + curve.Bands();
+    std::printf("%s", table.c_str());
+    int shortfalls = 0, stuck = 0;
+    for (const auto& [level, t] : curve.Levels) {
+        shortfalls += bars.contains(level) && t.WinRate() < bars.at(level);
         stuck += t.Count(Autoplay::Outcome::Stuck);
-        errors += t.Errors;
-        std::printf("%5d %4d %4d %6d %7d %5d %5d %4d %6.1f %5.1f %8.2f %5.2f%s\n", level, t.Runs, t.Count(Autoplay::Outcome::Won),
-                    t.Count(Autoplay::Outcome::Failed), t.Count(Autoplay::Outcome::DeadEnd), t.Count(Autoplay::Outcome::Stuck),
-                    t.WinRate(), bar, t.Mean(t.Moves), t.Mean(t.DeckCards), t.Mean(t.Discards), t.Mean(t.WildCards),
-                    below ? "  below its bar" : "");
     }
     std::printf("%d stuck plays, %d plays without a result, %d levels below their bar\n", stuck, errors, shortfalls);
-    if (writeBars && !barsPath.empty()) {
-        WriteBars(barsPath, tallies);
-        std::printf("bars written to %s\n", barsPath.c_str());
+    if (!outDir.empty()) {
+        std::filesystem::create_directories(outDir);
+        std::ofstream(outDir + "/curve.txt") << table;
+        if (!curve.SavePlot(outDir + "/curve.png")) return 1;
+        std::printf("curve written to %s/curve.txt and %s/curve.png\n", outDir.c_str(), outDir.c_str());
     }
     return stuck == 0 && errors == 0 && shortfalls == 0 ? 0 : 1;
 }

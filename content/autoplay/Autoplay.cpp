@@ -213,11 +213,14 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
             Frame();
             continue;
         }
-        const std::optional<TableMove> move = MoveChooser::Choose(view);
+        TableView allowed = view;
+        if (!_helpers) allowed.WildCards = allowed.Discards = 0;
+        const std::optional<TableMove> move = MoveChooser::Choose(allowed);
         if (!move) {
             // Cards may still be on their way (into the deck, out of play); look again a little later.
             if (idleSince < 0.0) idleSince = _world.Time();
-            if (_world.Time() - idleSince > StuckPatience) return Cards::DeadEnd::IsReached() ? Outcome::DeadEnd : Outcome::Stuck;
+            if (_world.Time() - idleSince > StuckPatience)
+                return !_helpers || Cards::DeadEnd::IsReached() ? Outcome::DeadEnd : Outcome::Stuck;
             Frame();
             continue;
         }

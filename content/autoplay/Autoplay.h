@@ -61,6 +61,10 @@ public:
 
     Autoplay(engine::World& world, std::ostream& out);
 
+    // The bot then spends no wild card of the wild card slot and no discard, as the level judge
+    // plays to measure how hard a table is by itself; with nothing else to do it is at a dead end.
+    void ForbidHelpers() { _helpers = false; }
+
     // A headless game of its own, started as the launch options say, played for that many
     // levels; the exit code of the run (0 when every level was played).
     static int Run(const LaunchOptions& launch, int levels, std::ostream& out);
@@ -96,6 +100,7 @@ private:
     AutoplayPurchaseLog _purchases;
     AutoplayHintPanels _hintPanels;
     std::vector<LevelResult> _results;
+    bool _helpers = true;
 };
 
 }  // namespace content

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/autoplay/Autoplay.h"
 
@@ -13,13 +14,24 @@ namespace content {
 // rewarded advertisements.
 class LevelJudge {
 public:
-    // What a player brings to a level on the first way through. The tutorial's gifts are spent
-    // long before, so a level must be won with what the table itself gives.
+    // The stock table beside the level files: what a player brings to each level file on the
+    // first way through, measured by chains of plays from a new player (see Chain).
+    static constexpr const char* StockFile = "SavedLevels/PlayerStock.json";
+    // A chain that has not won the last level file after this many plays is given up.
+    static constexpr int MaxChainPlays = 400;
+
     struct Stock {
         int WildCards = 0;
         int Discards = 0;
+        bool operator==(const Stock&) const = default;
     };
-    static Stock StockAt(int levelFile);
+    // From the stock table of the assets (the game's own when empty); nothing in stock for a
+    // level the table does not name.
+    static Stock StockAt(int levelFile, const std::string& assetsDir = "");
+
+    // How the bot may play: with every helper, or with no wild card and no discard from the
+    // slots (how hard the table is by itself).
+    enum class Helpers { Allowed, Forbidden };
 
     struct Run {
         int LevelFile = 0;
@@ -29,11 +41,24 @@ public:
 
     // One play of the level from the seed, in a game and a data folder of its own. Nothing
     // (with a log line) when the game could not play it.
-    static std::optional<Run> Play(int levelFile, uint64_t seed, const std::string& assetsDir = "");
+    static std::optional<Run> Play(int levelFile, uint64_t seed, const std::string& assetsDir = "",
+                                   Helpers helpers = Helpers::Allowed);
+
+    // A new player's way through the level files from the seed, each level played until it is
+    // won: the stock the player holds on first reaching each file, in order. Empty (with a log
+    // line) when the game could not be played.
+    struct Arrival {
+        int LevelFile = 0;
+        Stock Held;
+    };
+    static std::vector<Arrival> Chain(uint64_t seed, const std::string& assetsDir = "");
 
     // One line a run: "level <file> seed <s> <end> moves=<n> deck=<d> discards=<x> wild=<w>".
     static std::string Line(const Run& run);
     static std::optional<Run> ParseLine(const std::string& line);
+    // One line an arrival: "arrival level <file> wild=<w> discards=<d>".
+    static std::string Line(const Arrival& arrival);
+    static std::optional<Arrival> ParseArrival(const std::string& line);
 };
 
 }  // namespace content

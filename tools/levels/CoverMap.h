@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "tools/levels/CardRecord.h"
@@ -19,6 +20,12 @@ public:
                     _covering[j].push_back(static_cast<int>(i));
                 }
             }
+    }
+
+    // Covers as the game worked them out: for each card, the cards lying on it.
+    explicit CoverMap(std::vector<std::vector<int>> coveredBy) : _coveredBy(std::move(coveredBy)), _covering(_coveredBy.size()) {
+        for (size_t i = 0; i < _coveredBy.size(); ++i)
+            for (int j : _coveredBy[i]) _covering[j].push_back(static_cast<int>(i));
     }
 
     static float Depth(const CardRecord& a, const CardRecord& b) {

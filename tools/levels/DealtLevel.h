@@ -28,29 +28,20 @@ public:
         : Covers(level.Cards), Helpers(helpers) {
         std::mt19937_64 random(seed);
         std::uniform_int_distribution<int> value(CardType::First, CardType::Largest);
-        for (const CardRecord& record : level.Cards) {
-            DealtCard card;
-            card.Kind = KindOf(record);
-            card.Ice = record.FrozenCount > 2 ? 2 : (record.FrozenCount < 0 ? 0 : record.FrozenCount);
-            if (card.Kind == CardKind::Bomb) card.BombMoves = record.RemainingMoves;
-            const bool drawn = card.Kind == CardKind::Ascending || card.Kind == CardKind::Descending ||
-                               (card.Kind == CardKind::Numbered && record.TypeID == CardType::Random);
-            card.Random = drawn;
-            card.Value = drawn ? value(random) : (card.Kind == CardKind::Numbered ? record.TypeID : 0);
-            Cards.push_back(card);
-        }
+        Deal(level, [&](size_t) { return value(random); });
         if (helpers.Deck)
             for (int i = 0; i < level.DeckSize; ++i) DeckValues.push_back(value(random));
-        for (int i = 0; i < Count(); ++i) {
-            const CardKind kind = Cards[i].Kind;
-            if (kind == CardKind::Hammer) Hammers.push_back(i);
-            if (kind == CardKind::Ascending || kind == CardKind::Descending) Steppers.push_back(i);
-            if (kind == CardKind::Bomb) {
-                Bombs.push_back(i);
-                BombAbove.push_back(Covers.Above(i));
-            }
-            if (Cards[i].Ice > 0 && kind != CardKind::Absent) FrozenAtStart.push_back(i);
-        }
+        Sort();
+    }
+
+    // The level as the game dealt it: the values it drew for the table (one for each card, in
+    // file order; only those of drawn value are read), the deck in building order and the covers
+    // the game worked out.
+    DealtLevel(const LevelRecord& level, const TableHelpers& helpers, const std::vector<int>& drawn, std::vector<int> deck,
+               CoverMap covers)
+        : DeckValues(std::move(deck)), Covers(std::move(covers)), Helpers(helpers) {
+        Deal(level, [&](size_t card) { return drawn.at(card); });
+        Sort();
     }
 
     static CardKind KindOf(const CardRecord& record) {
@@ -70,13 +61,46 @@ public:
     int Count() const { return static_cast<int>(Cards.size()); }
 
     std::vector<DealtCard> Cards;
-    CoverMap Covers;
     std::vector<int> DeckValues;  // in building order: the last is the first to open
+    CoverMap Covers;
     TableHelpers Helpers;
     // Cards of the special kinds, in creation order; BombAbove[k] lists the cards that must
     // leave the table before bomb Bombs[k] opens.
     std::vector<int> Hammers, Bombs, Steppers, FrozenAtStart;
     std::vector<std::vector<int>> BombAbove;
+
+private:
+    // Every card of the file with its kind, ice and bomb counter; cards of drawn value take
+    // theirs from the draw, called with the card's place in the file, in file order.
+    template <class Draw>
+    void Deal(const LevelRecord& level, Draw draw) {
+        for (const CardRecord& record : level.Cards) {
+            const size_t index = Cards.size();
+            DealtCard card;
+            card.Kind = KindOf(record);
+            card.Ice = record.FrozenCount > 2 ? 2 : (record.FrozenCount < 0 ? 0 : record.FrozenCount);
+            if (card.Kind == CardKind::Bomb) card.BombMoves = record.RemainingMoves;
+            const bool drawn = card.Kind == CardKind::Ascending || card.Kind == CardKind::Descending ||
+                               (card.Kind == CardKind::Numbered && record.TypeID == CardType::Random);
+            card.Random = drawn;
+            card.Value = drawn ? draw(index) : (card.Kind == CardKind::Numbered ? record.TypeID : 0);
+            Cards.push_back(card);
+        }
+    }
+
+    // The cards of the special kinds, listed once the covers are known.
+    void Sort() {
+        for (int i = 0; i < Count(); ++i) {
+            const CardKind kind = Cards[i].Kind;
+            if (kind == CardKind::Hammer) Hammers.push_back(i);
+            if (kind == CardKind::Ascending || kind == CardKind::Descending) Steppers.push_back(i);
+            if (kind == CardKind::Bomb) {
+                Bombs.push_back(i);
+                BombAbove.push_back(Covers.Above(i));
+            }
+            if (Cards[i].Ice > 0 && kind != CardKind::Absent) FrozenAtStart.push_back(i);
+        }
+    }
 };
 
 }  // namespace LevelTools

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/levels/CardSlot.h"
+#include "tools/levels/FigureShapes.h"
 
 namespace LevelTools {
 
@@ -15,9 +16,15 @@ namespace LevelTools {
 // number of cards asked for.
 class LayoutShapes {
 public:
-    enum class Shape { Pyramid, Tripeaks, Rows, Diamond, Towers, Fan, Piles, Cross, Chevron };
-    static constexpr Shape All[] = {Shape::Pyramid, Shape::Rows,  Shape::Fan,   Shape::Diamond, Shape::Towers,
-                                    Shape::Chevron, Shape::Piles, Shape::Cross, Shape::Tripeaks};
+    enum class Shape {
+        Pyramid, Tripeaks, Rows, Diamond, Towers, Fan, Piles, Cross, Chevron,
+        Spiral, Heart, Ring, Staircase, Letter, Bridge, Zigzag
+    };
+    // The order in which levels take their turns with the shapes.
+    static constexpr Shape All[] = {Shape::Pyramid, Shape::Heart,    Shape::Rows,   Shape::Spiral, Shape::Fan,
+                                    Shape::Bridge,  Shape::Diamond,  Shape::Letter, Shape::Towers, Shape::Zigzag,
+                                    Shape::Chevron, Shape::Ring,     Shape::Piles,  Shape::Staircase, Shape::Cross,
+                                    Shape::Tripeaks};
 
     static const char* Name(Shape shape) {
         switch (shape) {
@@ -30,12 +37,25 @@ public:
             case Shape::Piles: return "piles";
             case Shape::Cross: return "cross";
             case Shape::Chevron: return "chevrons";
+            case Shape::Spiral: return "spiral";
+            case Shape::Heart: return "heart";
+            case Shape::Ring: return "rings";
+            case Shape::Staircase: return "staircase";
+            case Shape::Letter: return "letter";
+            case Shape::Bridge: return "bridge";
+            case Shape::Zigzag: return "zigzag";
         }
         return "?";
     }
 
     // Whether the shape can carry that many cards: the cross holds a small table only.
-    static bool Carries(Shape shape, int count) { return shape != Shape::Cross || count <= 18; }
+    // Whether the shape can carry that many cards: the cross holds a small table only, and a
+    // figure needs enough cards to be seen.
+    static bool Carries(Shape shape, int count) {
+        if (shape == Shape::Cross) return count <= 18;
+        if (shape >= Shape::Spiral) return count >= 12;
+        return true;
+    }
 
     static std::vector<CardSlot> Build(Shape shape, int count, std::mt19937& random) {
         switch (shape) {
@@ -48,6 +68,13 @@ public:
             case Shape::Piles: return Piles(count, random);
             case Shape::Cross: return Cross(count, random);
             case Shape::Chevron: return Chevrons(count, random);
+            case Shape::Spiral: return FigureShapes::Spiral(count, random);
+            case Shape::Heart: return FigureShapes::Heart(count, random);
+            case Shape::Ring: return FigureShapes::Ring(count, random);
+            case Shape::Staircase: return FigureShapes::Staircase(count, random);
+            case Shape::Letter: return FigureShapes::Letter(count, random);
+            case Shape::Bridge: return FigureShapes::Bridge(count, random);
+            case Shape::Zigzag: return FigureShapes::Zigzag(count, random);
         }
         return {};
     }

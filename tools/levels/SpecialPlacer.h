@@ -35,14 +35,14 @@ public:
             const int bomb = Choose(n, random, [&](int i) { return free(i) && depth(i) >= 2 && depth(i) <= 6; });
             if (bomb < 0) return false;
             roles[bomb] = CardRole::Bomb;
-            const int spare = std::uniform_int_distribution<int>(10, 20)(random);
-            cards[bomb].RemainingMoves = std::clamp(depth(bomb) + 2 + spare, 15, 30);
+            const int spare = std::uniform_int_distribution<int>(blueprint.BombSpareLow, blueprint.BombSpareHigh)(random);
+            cards[bomb].RemainingMoves = std::clamp(depth(bomb) + 2 + spare, 8, 30);
         }
         for (int f = 0; f < blueprint.Frozen; ++f) {
             const int frozen = Choose(n, random, [&](int i) { return free(i) && depth(i) >= 1 && depth(i) <= 6; });
             if (frozen < 0) return false;
-            cards[frozen].FrozenCount = blueprint.Ice;
-            for (int h = 0; h < blueprint.Ice; ++h) {
+            cards[frozen].FrozenCount = f < blueprint.DoubleIced ? 2 : 1;
+            for (int h = 0; h < cards[frozen].FrozenCount; ++h) {
                 const int hammer = Choose(n, random, [&](int i) {
                     return free(i) && depth(i) <= 6 && !above[i].count(frozen) && !above[frozen].count(i);
                 });

@@ -24,6 +24,9 @@ public:
     static constexpr int StreakForWildCard = 5;
     static constexpr int CompletionsPerReward = 3;
 
+    // What every third 2048 pays: drawn in advance, as the game shows it beforehand.
+    enum class Reward : uint8_t { Coin, Wild, Discard };
+
     // Covered: face down under other cards. Open: face up (a hammer waiting for a target).
     // Striking: a hammer on its way. Flying: a wild card on its way into the deck.
     enum class Place : uint8_t { Covered, Open, Striking, Flying, Gone };
@@ -225,8 +228,10 @@ public:
         if (_openCount > 0 && _open[_openCount - 1] == Unknown) _open[_openCount - 1] = static_cast<int8_t>(value);
     }
 
+    // The reward the next third 2048 pays, as a game that drew its own has shown it.
+    void SetNextReward(Reward reward) { _nextReward = reward; }
+
 private:
-    enum class Reward : uint8_t { Coin, Wild, Discard };
     struct Pending {
         bool Strike;  // a hammer's strike, otherwise a wild card's landing in the deck
         int8_t Card;
