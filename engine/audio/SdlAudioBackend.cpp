@@ -77,8 +77,7 @@ void SdlAudioBackend::Restore(void* backend, uint8_t* stream, int bytes) {
 bool SdlAudioBackend::Convert(const AudioClip& clip, int pitchKey, std::vector<uint8_t>& bytes) const {
     const std::vector<float>& samples = clip.Samples();
     const int in = clip.Channels();
-    // The usual case, the clip's own speed at the device's rate, is copied as it is: far faster
-    // than a conversion, which matters for a long piece of music.
+    // An effect at its own speed at the device's rate only needs its one side doubled.
     if (pitchKey == PitchSteps && clip.SampleRate() == Frequency) {
         const size_t frames = clip.Frames();
         bytes.resize(frames * Channels * sizeof(float));
@@ -119,21 +118,30 @@ bool SdlAudioBackend::IsInUse(const Mix_Chunk* chunk) const {
 }
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip, int pitchKey) {
-    CacheKey key{clip.get(), pitchKey};
-    auto found = _converted.find(key);
-    // A clip made at the address of a freed one must not find the old one's sound.
-    if (found != _converted.end() && found->second.Clip.lock() == clip) return found->second.Chunk.get();
-    if (found != _converted.end()) _converted.erase(found);
+    const CacheKey key{clip.get(), pitchKey};
+    if (auto found = _converted.find(key); found != _converted.end()) return found->second.Chunk.get();
     if (_converted.size() >= MaxConverted)
         std::erase_if(_converted, [this](const auto& entry) { return !IsInUse(entry.second.Chunk.get()); });
 
     Converted converted;
     converted.Clip = clip;
-    if (!Convert(*clip, pitchKey, converted.Bytes) || converted.Bytes.empty()) {
+    // Music is stereo at the device's rate: its samples are played where they are, as SDL_mixer
+    // only reads a chunk, so a long piece starts without a copy.
+    const std::vector<float>& samples = clip->Samples();
+    Uint8* data = nullptr;
+    size_t bytes = 0;
+    if (pitchKey == PitchSteps && clip->SampleRate() == Frequency && clip->Channels() == Channels) {
+        data = reinterpret_cast<Uint8*>(const_cast<float*>(samples.data()));
+        bytes = samples.size() * sizeof(float);
+    } else if (Convert(*clip, pitchKey, converted.Bytes)) {
+        data = converted.Bytes.data();
+        bytes = converted.Bytes.size();
+    }
+    if (bytes == 0) {
         Log::Error("Audio clip \"" + clip->Name() + "\" could not be prepared for the device: " + SDL_GetError());
         return nullptr;
     }
-    converted.Chunk.reset(Mix_QuickLoad_RAW(converted.Bytes.data(), static_cast<Uint32>(converted.Bytes.size())));
+    converted.Chunk.reset(Mix_QuickLoad_RAW(data, static_cast<Uint32>(bytes)));
     if (!converted.Chunk) return nullptr;
     Mix_Chunk* chunk = converted.Chunk.get();
     _converted.emplace(key, std::move(converted));
@@ -196,7 +204,9 @@ void SdlAudioBackend::Update() {
         if (_gains[at].FadedOut.load() && Mix_Playing(ch)) Mix_HaltChannel(ch);
         if (_channelVoices[at] != 0 && !Mix_Playing(ch)) _channelVoices[at] = 0;
     }
-    std::erase_if(_converted, [this](const auto& entry) { return entry.second.Clip.expired() && !IsInUse(entry.second.Chunk.get()); });
+    std::erase_if(_converted, [this](const auto& entry) {
+        return entry.second.Clip.use_count() == 1 && !IsInUse(entry.second.Chunk.get());
+    });
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace engine {
 
 // Plays through SDL_mixer: every voice on a mixer channel of its own, looping voices included.
 // Clips are converted to the device's format once per clip and pitch (pitch by resampling)
-// and kept while the clip lives. SDL_mixer may clamp its sum of channels at full scale, so
+// and kept while the game holds the clip; stereo at the device's rate plays as it is. SDL_mixer may clamp its sum of channels at full scale, so
 // each channel is played far below it and the sum is brought back up through a limiter: many
 // effects at once come out under full scale, turned down rather than clipped.
 class SdlAudioBackend : public AudioBackend {
@@ -56,8 +56,8 @@ private:
         void operator()(Mix_Chunk* chunk) const;
     };
     struct Converted {
-        std::weak_ptr<const AudioClip> Clip;
-        std::vector<uint8_t> Bytes;  // the chunk points into these
+        AudioClipPtr Clip;           // held while a channel may play it; let go of with the game's last hold
+        std::vector<uint8_t> Bytes;  // the chunk points into these, or into the clip's own samples
         // Declared after Bytes so it goes first: freeing a chunk halts the channels playing it.
         std::unique_ptr<Mix_Chunk, ChunkDeleter> Chunk;
     };
