@@ -13,7 +13,6 @@
 #include "content/sounds/EffectSounds.h"
 #include "content/sounds/MusicSounds.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/Mixer.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/platform/Log.h"
 
@@ -79,7 +78,7 @@ void AudioDeviceOpen(benchmark::State& state) {
 }
 BENCHMARK(AudioDeviceOpen)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// A made piece starts on the device without any conversion: the mixer reads its samples as they are.
+// A made piece starts on the device with a plain copy of its samples, no resampling.
 void MusicStartOnDevice(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Log::SetEcho(false);
@@ -104,19 +103,6 @@ void MusicStartOnDevice(benchmark::State& state) {
     }
 }
 BENCHMARK(MusicStartOnDevice)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// One device buffer of the busiest mix the mixer allows, every voice through the limiter.
-void MixerBuffer(benchmark::State& state) {
-    engine::Mixer mixer(engine::SdlAudioBackend::Frequency);
-    auto clip = content::EffectSounds::Make(Sounds::WinSFX);
-    for (size_t i = 0; i < engine::Mixer::MaxVoices; ++i) mixer.Start(clip, 1.0f + 0.01f * static_cast<float>(i), 1.0f, true);
-    std::vector<float> buffer(2 * engine::SdlAudioBackend::BufferSamples);
-    for (auto _ : state) {
-        mixer.Render(buffer.data(), engine::SdlAudioBackend::BufferSamples);
-        benchmark::DoNotOptimize(buffer.data());
-    }
-}
-BENCHMARK(MixerBuffer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,51 +1,212 @@
 #include "engine/audio/SdlAudioBackend.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 
-SdlAudioBackend::SdlAudioBackend() : Mixer(Frequency) {}
+namespace {
+constexpr float Glide = 1.0f / (SdlAudioBackend::GlideSeconds * SdlAudioBackend::Frequency);  // volume change a frame
+}  // namespace
+
+void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
-    SDL_AudioSpec wanted{};
-    wanted.freq = Frequency;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = Channels;
-    wanted.samples = BufferSamples;
-    wanted.callback = &SdlAudioBackend::Fill;
-    wanted.userdata = backend.get();
-    // No changes allowed: SDL converts to whatever the hardware wants, so the mix is made as asked.
-    backend->_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (backend->_device == 0) {
-        error = SDL_GetError();
+    // No changes allowed: SDL converts to whatever the hardware wants, so the channels' effects
+    // and the limiter always see float stereo at our rate.
+    if (Mix_OpenAudioDevice(Frequency, AUDIO_F32SYS, Channels, BufferSamples, nullptr, 0) != 0) {
+        error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    SDL_PauseAudioDevice(backend->_device, 0);
+    Mix_AllocateChannels(MixerChannels);
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+    Mix_SetPostMix(&SdlAudioBackend::Restore, backend.get());
     return backend;
 }
 
 void SdlAudioBackend::ForgetThread() { SDL_TLSCleanup(); }
 
 std::string SdlAudioBackend::Description() const {
-    return std::to_string(SampleRate()) + " Hz, " + std::to_string(Channels) + " channels, " + SDL_GetCurrentAudioDriver();
+    return std::to_string(Frequency) + " Hz, " + std::to_string(Channels) + " channels, " + SDL_GetCurrentAudioDriver();
 }
 
+SdlAudioBackend::SdlAudioBackend() = default;
+
 SdlAudioBackend::~SdlAudioBackend() {
-    if (_device == 0) return;
-    // Closing waits for a buffer being filled, so the mixer outlives every use of it.
-    SDL_CloseAudioDevice(_device);
+    Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
+    _converted.clear();
+    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioBackend::Fill(void* backend, uint8_t* stream, int bytes) {
+// On the device's thread, for each playing channel before the sum: the voice's volume, gliding.
+void SdlAudioBackend::Scale(int, void* stream, int bytes, void* gain) {
+    auto& g = *static_cast<ChannelGain*>(gain);
+    auto* samples = static_cast<float*>(stream);
     const size_t frames = static_cast<size_t>(bytes) / (sizeof(float) * Channels);
-    static_cast<SdlAudioBackend*>(backend)->Render(reinterpret_cast<float*>(stream), frames);
+    const float target = g.Target.load(std::memory_order_relaxed);
+    for (size_t f = 0; f < frames; ++f) {
+        if (g.Level != target) g.Level += std::clamp(target - g.Level, -Glide, Glide);
+        const float scale = g.Level * Headroom;
+        samples[2 * f] *= scale;
+        samples[2 * f + 1] *= scale;
+    }
+    if (g.Level == 0.0f && g.Stopping.load(std::memory_order_relaxed)) g.FadedOut.store(true, std::memory_order_relaxed);
+}
+
+// On the device's thread, after the sum: the headroom given back, and the limiter keeps the
+// result under full scale.
+void SdlAudioBackend::Restore(void* backend, uint8_t* stream, int bytes) {
+    auto* samples = reinterpret_cast<float*>(stream);
+    const size_t count = static_cast<size_t>(bytes) / sizeof(float);
+    for (size_t i = 0; i < count; ++i) samples[i] /= Headroom;
+    static_cast<SdlAudioBackend*>(backend)->_limiter.Process(samples, count / Channels);
+}
+
+bool SdlAudioBackend::Convert(const AudioClip& clip, int pitchKey, std::vector<uint8_t>& bytes) const {
+    const std::vector<float>& samples = clip.Samples();
+    const int in = clip.Channels();
+    // An effect at its own speed at the device's rate only needs its one side doubled.
+    if (pitchKey == PitchSteps && clip.SampleRate() == Frequency) {
+        const size_t frames = clip.Frames();
+        bytes.resize(frames * Channels * sizeof(float));
+        auto* out = reinterpret_cast<float*>(bytes.data());
+        for (size_t f = 0; f < frames; ++f) {
+            out[2 * f] = samples[f * in];
+            out[2 * f + 1] = samples[f * in + in - 1];
+        }
+        return true;
+    }
+    // Playing the samples as if they had been recorded faster raises the pitch and shortens them.
+    const int sourceRate = static_cast<int>(std::lround(static_cast<double>(clip.SampleRate()) * pitchKey / PitchSteps));
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(in), sourceRate, AUDIO_F32SYS, Channels, Frequency);
+    if (!stream) return false;
+    // The resampler holds back the last few milliseconds even when flushed: silence fed after
+    // the clip pushes them out, and the sound is cut back to its length at the new speed.
+    const std::vector<float> silence(static_cast<size_t>(in) * 4 * BufferSamples, 0.0f);
+    const auto put = [stream](const std::vector<float>& part) {
+        return part.empty() || SDL_AudioStreamPut(stream, part.data(), static_cast<int>(part.size() * sizeof(float))) == 0;
+    };
+    bool ok = put(samples) && put(silence) && SDL_AudioStreamFlush(stream) == 0;
+    if (ok) {
+        bytes.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+        const int got = bytes.empty() ? 0 : SDL_AudioStreamGet(stream, bytes.data(), static_cast<int>(bytes.size()));
+        ok = got >= 0;
+        const auto frames = static_cast<size_t>(std::llround(static_cast<double>(clip.Frames()) * Frequency / sourceRate));
+        bytes.resize(ok ? std::min(static_cast<size_t>(got), frames * Channels * sizeof(float)) : 0);
+    }
+    SDL_FreeAudioStream(stream);
+    return ok;
+}
+
+bool SdlAudioBackend::IsInUse(const Mix_Chunk* chunk) const {
+    for (int ch = 0; ch < MixerChannels; ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+    return false;
+}
+
+Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip, int pitchKey) {
+    const CacheKey key{clip.get(), pitchKey};
+    if (auto found = _converted.find(key); found != _converted.end()) return found->second.Chunk.get();
+    if (_converted.size() >= MaxConverted)
+        std::erase_if(_converted, [this](const auto& entry) { return !IsInUse(entry.second.Chunk.get()); });
+
+    Converted converted;
+    converted.Clip = clip;
+    // Music is stereo at the device's rate: its samples are played where they are, as SDL_mixer
+    // only reads a chunk, so a long piece starts without a copy.
+    const std::vector<float>& samples = clip->Samples();
+    Uint8* data = nullptr;
+    size_t bytes = 0;
+    if (pitchKey == PitchSteps && clip->SampleRate() == Frequency && clip->Channels() == Channels) {
+        data = reinterpret_cast<Uint8*>(const_cast<float*>(samples.data()));
+        bytes = samples.size() * sizeof(float);
+    } else if (Convert(*clip, pitchKey, converted.Bytes)) {
+        data = converted.Bytes.data();
+        bytes = converted.Bytes.size();
+    }
+    if (bytes == 0) {
+        Log::Error("Audio clip \"" + clip->Name() + "\" could not be prepared for the device: " + SDL_GetError());
+        return nullptr;
+    }
+    converted.Chunk.reset(Mix_QuickLoad_RAW(data, static_cast<Uint32>(bytes)));
+    if (!converted.Chunk) return nullptr;
+    Mix_Chunk* chunk = converted.Chunk.get();
+    _converted.emplace(key, std::move(converted));
+    return chunk;
+}
+
+AudioBackend::Voice SdlAudioBackend::Start(const AudioClipPtr& clip, float pitch, float volume, bool loop) {
+    const Voice voice = ++_lastVoice;
+    const int pitchKey = std::max(1, static_cast<int>(std::lround(pitch * PitchSteps)));
+    Mix_Chunk* chunk = clip && clip->Frames() > 0 ? ChunkFor(clip, pitchKey) : nullptr;
+    if (!chunk) return voice;
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) {
+        if (!_reportedFull) Log::Warning("Audio: every mixer channel is busy; sounds beyond them are skipped");
+        _reportedFull = true;
+        return voice;
+    }
+    // The channel is idle, so its gain is ours to set until it plays.
+    ChannelGain& gain = _gains[static_cast<size_t>(channel)];
+    const float level = std::clamp(volume, 0.0f, 1.0f);
+    gain.Level = level;
+    gain.Target.store(level);
+    gain.Stopping.store(false);
+    gain.FadedOut.store(false);
+    // A channel's effects are dropped whenever it finishes, so each play registers its own.
+    Mix_UnregisterAllEffects(channel);
+    Mix_Volume(channel, MIX_MAX_VOLUME);
+    if (Mix_RegisterEffect(channel, &SdlAudioBackend::Scale, nullptr, &gain) == 0 ||
+        Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        Mix_UnregisterAllEffects(channel);
+        return voice;
+    }
+    _channelVoices[static_cast<size_t>(channel)] = voice;
+    return voice;
+}
+
+int SdlAudioBackend::ChannelOf(Voice voice) const {
+    auto it = std::find(_channelVoices.begin(), _channelVoices.end(), voice);
+    return it == _channelVoices.end() ? -1 : static_cast<int>(it - _channelVoices.begin());
+}
+
+void SdlAudioBackend::SetVolume(Voice voice, float volume) {
+    if (const int channel = ChannelOf(voice); channel >= 0)
+        _gains[static_cast<size_t>(channel)].Target.store(std::clamp(volume, 0.0f, 1.0f));
+}
+
+// The voice fades out on the device's thread; its channel is halted once it is silent.
+void SdlAudioBackend::Stop(Voice voice) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    _channelVoices[static_cast<size_t>(channel)] = 0;
+    ChannelGain& gain = _gains[static_cast<size_t>(channel)];
+    gain.Stopping.store(true);
+    gain.Target.store(0.0f);
+}
+
+void SdlAudioBackend::Update() {
+    for (int ch = 0; ch < MixerChannels; ++ch) {
+        const auto at = static_cast<size_t>(ch);
+        if (_gains[at].FadedOut.load() && Mix_Playing(ch)) Mix_HaltChannel(ch);
+        if (_channelVoices[at] != 0 && !Mix_Playing(ch)) _channelVoices[at] = 0;
+    }
+    std::erase_if(_converted, [this](const auto& entry) {
+        return entry.second.Clip.use_count() == 1 && !IsInUse(entry.second.Chunk.get());
+    });
 }
 
 }  // namespace engine

@@ -1,19 +1,39 @@
 #pragma once
+#include <array>
+#include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "engine/audio/Mixer.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/Limiter.h"
+
+struct Mix_Chunk;
 
 namespace engine {
 
-// The mix played through SDL's audio device: the device's thread asks for buffers and the
-// mixer fills them.
-class SdlAudioBackend : public Mixer {
+// Plays through SDL_mixer: every voice on a mixer channel of its own, looping voices included.
+// Clips are converted to the device's format once per clip and pitch (pitch by resampling)
+// and kept while the game holds the clip; stereo at the device's rate plays as it is. SDL_mixer may clamp its sum of channels at full scale, so
+// each channel is played far below it and the sum is brought back up through a limiter: many
+// effects at once come out under full scale, turned down rather than clipped.
+class SdlAudioBackend : public AudioBackend {
 public:
     static constexpr int Frequency = 44100;
+    static constexpr int Channels = 2;
     // Small enough that an effect sounds within about a hundredth of a second of its cause.
     static constexpr int BufferSamples = 512;
+    static constexpr int MixerChannels = 32;
+    // Every channel at full scale still sums to full scale; a power of two, so it is undone exactly.
+    static constexpr float Headroom = 1.0f / MixerChannels;
+    // Volume changes and stops glide over this long rather than jump, which would click.
+    static constexpr float GlideSeconds = 0.005f;
+    // Pitches are rounded to this step before conversion, so the cache stays small.
+    static constexpr int PitchSteps = 1000;
+    static constexpr size_t MaxConverted = 48;
 
     // Opens the default audio device; null with the reason when there is none. Logs nothing,
     // so it may run on a thread of its own.
@@ -25,11 +45,45 @@ public:
     std::string Description() const;
     ~SdlAudioBackend() override;
 
-private:
-    SdlAudioBackend();
-    static void Fill(void* backend, uint8_t* stream, int bytes);
+    Voice Start(const AudioClipPtr& clip, float pitch, float volume, bool loop) override;
+    void SetVolume(Voice voice, float volume) override;
+    void Stop(Voice voice) override;
+    void Update() override;
+    bool IsAudible() const override { return true; }
 
-    uint32_t _device = 0;
+private:
+    struct ChunkDeleter {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    struct Converted {
+        AudioClipPtr Clip;           // held while a channel may play it; let go of with the game's last hold
+        std::vector<uint8_t> Bytes;  // the chunk points into these, or into the clip's own samples
+        // Declared after Bytes so it goes first: freeing a chunk halts the channels playing it.
+        std::unique_ptr<Mix_Chunk, ChunkDeleter> Chunk;
+    };
+    using CacheKey = std::pair<const AudioClip*, int>;
+    // A channel's loudness: set by the game, followed by the device's thread frame by frame.
+    struct ChannelGain {
+        std::atomic<float> Target{0.0f};
+        std::atomic<bool> Stopping{false};
+        std::atomic<bool> FadedOut{false};  // a stop has reached silence; the channel may be halted
+        float Level = 0.0f;                 // the device's thread's, but while the channel is idle
+    };
+
+    SdlAudioBackend();
+    static void Scale(int channel, void* stream, int bytes, void* gain);
+    static void Restore(void* backend, uint8_t* stream, int bytes);
+    Mix_Chunk* ChunkFor(const AudioClipPtr& clip, int pitchKey);
+    bool Convert(const AudioClip& clip, int pitchKey, std::vector<uint8_t>& bytes) const;
+    bool IsInUse(const Mix_Chunk* chunk) const;
+    int ChannelOf(Voice voice) const;
+
+    std::map<CacheKey, Converted> _converted;
+    std::array<Voice, MixerChannels> _channelVoices{};
+    std::array<ChannelGain, MixerChannels> _gains;
+    Limiter _limiter{Frequency};
+    Voice _lastVoice = 0;
+    bool _reportedFull = false;
 };
 
 }  // namespace engine

@@ -7,8 +7,9 @@
 #include "CaseName.h"
 #include "SoundMeasure.h"
 #include "content/sounds/SoundManagerTemplate.h"
+#include "engine/AudioTestSupport.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/Mixer.h"
+#include "engine/audio/Limiter.h"
 #include "engine/core/World.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/SoundManager.h"
@@ -29,16 +30,14 @@ struct Cue {
     int Pitch = NoPitch;
 };
 
-// The game's sound manager on the real audio system, whose mixer is rendered offline a frame's
-// worth at a time, as the device would ask for it.
+// The game's sound manager on the real audio system, heard through the audio device played
+// into a file; each frame waits for the device to play a frame's worth.
 class OfflineMix {
 public:
     explicit OfflineMix(bool withMusic) {
         Core::SettingsManager::SetSoundFX(true);
         Core::SettingsManager::SetMusic(true);
-        auto mixer = std::make_unique<engine::Mixer>(soundmeasure::Rate);
-        _mixer = mixer.get();
-        _world.AddSystem(std::make_unique<engine::AudioSystem>(std::move(mixer)));
+        _world.AddSystem(std::make_unique<engine::AudioSystem>(_disk.Open()));
         content::RegisterSoundManagerTemplate();
         _world.Instantiate("Core/SoundManager");
         if (!withMusic) return;
@@ -50,8 +49,8 @@ public:
 
     // Plays the cues at their moments, then lets every effect ring out; the left side of the mix.
     std::vector<float> Render(const std::vector<Cue>& cues, float seconds) {
-        std::vector<float> left;
-        std::vector<float> buffer(2 * FramesPerStep);
+        const size_t from = _disk.FramesPlayed();
+        size_t frames = 0;
         for (int step = 0; step * Dt < seconds; ++step) {
             for (const Cue& cue : cues) {
                 if (static_cast<int>(cue.At / Dt + 0.5f) != step) continue;
@@ -59,15 +58,15 @@ public:
                 else Manager().PlaySFX(cue.Sound, cue.Pitch);
             }
             _world.Step(Dt);
-            _mixer->Render(buffer.data(), FramesPerStep);
-            for (size_t f = 0; f < FramesPerStep; ++f) left.push_back(buffer[2 * f]);
+            frames += FramesPerStep;
+            _disk.WaitFor(from + frames);
         }
-        return left;
+        return audiotest::DiskAudio::Left(_disk.Heard(from, from + frames));
     }
 
 private:
+    audiotest::DiskAudio _disk;
     engine::World _world;
-    engine::Mixer* _mixer;
 };
 
 struct MixCase {
@@ -103,7 +102,7 @@ class SoundMixWorstTest : public ::testing::TestWithParam<MixCase> {};
 TEST_P(SoundMixWorstTest, TheMixWithTheMusicNeverGoesBeyondFullScale) {
     OfflineMix mix(true);
     const std::vector<float> left = mix.Render(GetParam().Cues, 5.0f);
-    EXPECT_LE(soundmeasure::Peak(left), 1.0f);
+    EXPECT_LE(soundmeasure::Peak(left), engine::Limiter::Ceiling + 1e-6f);
     EXPECT_GT(soundmeasure::Peak(left), 0.5f);
 }
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "content/SoundMeasure.h"
-#include "engine/audio/Mixer.h"
+#include "engine/AudioTestSupport.h"
+#include "engine/audio/Limiter.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {
@@ -15,21 +16,20 @@ const std::vector<TableCard> OpenRow = {
     {1, {-8.0f, 6.0f}}, {2, {-4.0f, 6.0f}}, {3, {0.0f, 6.0f}}, {4, {4.0f, 6.0f}}, {5, {8.0f, 6.0f}},
 };
 
-// The game heard through a mixer that the test renders a frame's worth at a time.
+// The game heard through the audio device played into a file, a frame's worth a frame.
 class DealSoundTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        auto mixer = std::make_unique<engine::Mixer>(soundmeasure::Rate);
-        _mixer = mixer.get();
-        audioBackend = std::move(mixer);
+        audioBackend = _disk.Open();
+        _from = _disk.FramesPlayed();
     }
     void HearFrame() {
         Frame();
-        std::vector<float> buffer(2 * soundmeasure::Rate / 60);
-        _mixer->Render(buffer.data(), buffer.size() / 2);
-        for (size_t f = 0; f < buffer.size() / 2; ++f) heard.push_back(buffer[2 * f]);
+        _frames += soundmeasure::Rate / 60;
+        _disk.WaitFor(_from + _frames);
     }
+    std::vector<float> Heard() const { return audiotest::DiskAudio::Left(_disk.Heard(_from, _from + _frames)); }
     // Short flips that began to play in the frame just run.
     int FlipsStartedNow() const {
         int started = 0;
@@ -38,10 +38,10 @@ protected:
         return started;
     }
 
-    std::vector<float> heard;
-
 private:
-    engine::Mixer* _mixer = nullptr;
+    audiotest::DiskAudio _disk;
+    size_t _from = 0;
+    size_t _frames = 0;
 };
 
 TEST_F(DealSoundTest, TheCardsTurnedOpenAfterTheDealSoundTogetherWithoutGoingBeyondFullScale) {
@@ -52,7 +52,8 @@ TEST_F(DealSoundTest, TheCardsTurnedOpenAfterTheDealSoundTogetherWithoutGoingBey
         mostAtOnce = std::max(mostAtOnce, FlipsStartedNow());
     }
     EXPECT_EQ(mostAtOnce, static_cast<int>(OpenRow.size()));
-    EXPECT_LE(soundmeasure::Peak(heard), 1.0f);
+    const std::vector<float> heard = Heard();
+    EXPECT_LE(soundmeasure::Peak(heard), engine::Limiter::Ceiling + 1e-6f);
     // Together they are as loud as one flip over the music, not five.
     EXPECT_LT(soundmeasure::Peak(heard), soundmeasure::Peak(Core::SoundManager::Instance->CardOpenShortSFX->Samples()) + 0.1f);
 }
