@@ -91,6 +91,16 @@ void AddSlotCollider(SceneObject& place) {
 
 }  // namespace
 
+std::vector<InGameScene::Place> InGameScene::Places() {
+    const glm::vec2 size{Pictures::SlotWidth, Pictures::SlotHeight};
+    std::vector<Place> places = {{DeckName, DeckPosition, size},
+                                 {DeckOpenCardPlaceName, DeckOpenCardPosition, size},
+                                 {WildCardSlotName, WildCardSlotPosition, size},
+                                 {DiscardSlotName, DiscardSlotPosition, size}};
+    for (float x : HandSlotXs) places.push_back({HandSlotManagerName, {x, HandSlotY}, size});
+    return places;
+}
+
 void InGameScene::BuildCamera(World& world) {
     SceneObject& object = world.CreateObject(InGameScene::MainCameraName);
     object.Tag = engine::Camera::MainCameraTag;

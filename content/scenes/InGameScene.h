@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
 
 namespace engine {
 class World;
@@ -21,6 +24,16 @@ struct InGameScene {
     static constexpr const char* CanvasName = "InGameCanvas";
     static constexpr const char* BackButtonName = "BackBut";
     static constexpr int HandSlotCount = 4;
+
+    // A place beside or below the table, in world units.
+    struct Place {
+        const char* Name;
+        glm::vec2 Centre;
+        glm::vec2 Size;
+    };
+    // The deck, its open card, the wild card and discard slots and the hand slots: where no
+    // card of a level may lie.
+    static std::vector<Place> Places();
 
     // The table camera over the felt.
     static void BuildCamera(engine::World& world);

@@ -8,6 +8,27 @@
 
 namespace engine {
 
+namespace {
+
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_DELETE:
+        case SDLK_BACKSPACE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_PAGEUP: return Key::PageUp;
+        case SDLK_PAGEDOWN: return Key::PageDown;
+        case SDLK_z: return Key::Z;
+        case SDLK_y: return Key::Y;
+        case SDLK_s: return Key::S;
+        default: return Key::Other;
+    }
+}
+
+}  // namespace
+
 glm::vec2 EventPump::ToDrawable(glm::vec2 point, glm::ivec2 windowSize, glm::ivec2 drawable) {
     float sx = windowSize.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(windowSize.x) : 1.0f;
     float sy = windowSize.y > 0 ? static_cast<float>(drawable.y) / static_cast<float>(windowSize.y) : 1.0f;
@@ -85,9 +106,13 @@ void EventPump::Handle(const SDL_Event& event, glm::ivec2 drawable, Result& resu
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
             result.InputArrived = true;
-            _input.PressKey();
+            _input.PressKey({KeyOf(event.key.keysym.sym), (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0});
             if (event.key.keysym.sym == SDLK_F11) _window.ToggleFullscreen();
             else if (event.key.keysym.sym == SDLK_ESCAPE) Application::OnEscape.Invoke();
+            break;
+        case SDL_MOUSEWHEEL:
+            _input.TurnWheel(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
+            result.InputArrived = true;
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

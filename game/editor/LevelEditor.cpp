@@ -1,0 +1,291 @@
+#include "game/editor/LevelEditor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Log.h"
+#include "engine/render/QuadRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/cards/Card.h"
+#include "game/cards/CardList.h"
+#include "game/cards/components/interfaces/ICardEditorCardFinder.h"
+#include "game/cards/components/interfaces/ICardLoader.h"
+#include "game/common/CorvaneExtensionMethods.h"
+#include "game/core/events/LevelEditorEvents.h"
+
+namespace LevelEditors {
+
+using Cards::Card;
+using Cards::CardList;
+using Events::LevelEditorEvents;
+using SavingSystem::CardData;
+using SavingSystem::LevelData;
+
+namespace {
+
+// Far enough towards the viewer and away to take in every layer a level can have.
+constexpr float LayerReach = 100.0f;
+
+float TwoDecimals(float v) { return static_cast<float>(std::round(static_cast<double>(v) * 100.0) / 100.0); }
+
+float SignedAngle(float degrees) {
+    float a = std::fmod(degrees, 360.0f);
+    if (a > 180.0f) a -= 360.0f;
+    if (a <= -180.0f) a += 360.0f;
+    return a + 0.0f;
+}
+
+LevelEditorEvents* Notices() { return LevelEditorEvents::Instance; }
+
+}  // namespace
+
+CardData LevelEditor::Normalised(CardData record) {
+    record.InitPos = {TwoDecimals(record.InitPos.x) + 0.0f, TwoDecimals(record.InitPos.y) + 0.0f,
+                      static_cast<float>(record.LayerZ) * Card::LayerZPadding + 0.0f};
+    record.InitRot = {0.0f, 0.0f, TwoDecimals(SignedAngle(record.InitRot.z))};
+    return record;
+}
+
+void LevelEditor::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void LevelEditor::Open(int levelIndex, const LevelData& level, std::vector<std::string> reasons) {
+    _levelIndex = levelIndex;
+    _reasons = std::move(reasons);
+    _history.Clear();
+    Reload(level);
+    _level.LevelIndex = levelIndex;
+    _unsaved = false;
+    OnLevelChanged.Invoke();
+}
+
+Card* LevelEditor::CardAt(std::size_t index) const { return index < _cards.size() ? _cards[index].Get() : nullptr; }
+
+std::optional<std::size_t> LevelEditor::IndexOf(const Card* card) const {
+    if (!card) return std::nullopt;
+    for (std::size_t i = 0; i < _cards.size(); ++i)
+        if (_cards[i] == card) return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> LevelEditor::AddCard(int typeID, int frozenCount, glm::vec2 at) {
+    if (typeID < 0 || typeID >= CardList::CatalogueSize) {
+        engine::Log::Warning("The editor has no card of type " + std::to_string(typeID));
+        return std::nullopt;
+    }
+    CardData wanted;
+    wanted.TypeID = typeID;
+    wanted.IsWildCard = typeID == CardList::WildCardID;
+    wanted.FrozenCount = std::clamp(frozenCount, 0, MaxFrozenCount);
+    wanted.RemainingMoves = typeID == static_cast<int>(Cards::CardEditorType::BombCard) ? DefaultBombMoves : 0;
+    wanted.InitPos = {at, 0.0f};
+    wanted.IsEditorInstantiated = true;
+    Card* card = MakeCard(wanted);
+    if (!card) return std::nullopt;
+    card->SetLayerZ(LayerOnTopAt(*card));
+    card->SetCurrentAsInitTrans();
+    BeginEdit();
+    _level.Cards.push_back(Normalised(CardData(*card)));
+    _cards.emplace_back(card);
+    ShowCovers();
+    if (LevelEditorEvents* notices = Notices()) notices->OnCardCreated.Invoke(card);
+    Changed();
+    return _level.Cards.size() - 1;
+}
+
+void LevelEditor::MoveCard(std::size_t index, glm::vec2 to) {
+    if (!Valid(index)) return;
+    BeginEdit();
+    CardData& record = _level.Cards[index];
+    record.InitPos.x = to.x;
+    record.InitPos.y = to.y;
+    record = Normalised(record);
+    LayOut();
+    if (LevelEditorEvents* notices = Notices()) notices->OnCardChangedPlace.Invoke();
+    Changed();
+}
+
+void LevelEditor::TurnCard(std::size_t index, float degrees) {
+    if (!Valid(index) || degrees == 0.0f) return;
+    BeginEdit();
+    CardData& record = _level.Cards[index];
+    record.InitRot.z += degrees;
+    record = Normalised(record);
+    LayOut();
+    if (LevelEditorEvents* notices = Notices()) notices->OnCardChangedPlace.Invoke();
+    Changed();
+}
+
+void LevelEditor::ChangeLayer(std::size_t index, int by) {
+    if (!Valid(index)) return;
+    const int layer = std::clamp(_level.Cards[index].LayerZ + by, 0, LevelData::MaxLayerZ);
+    if (layer == _level.Cards[index].LayerZ) return;
+    BeginEdit();
+    _level.Cards[index].LayerZ = layer;
+    _level.Cards[index] = Normalised(_level.Cards[index]);
+    LayOut();
+    if (LevelEditorEvents* notices = Notices()) notices->OnCardChangedPlace.Invoke();
+    Changed();
+}
+
+void LevelEditor::RemoveCard(std::size_t index) {
+    if (!Valid(index)) return;
+    BeginEdit();
+    if (LevelEditorEvents* notices = Notices(); notices && CardAt(index)) notices->OnCardDestroyed.Invoke(CardAt(index));
+    _level.Cards.erase(_level.Cards.begin() + static_cast<std::ptrdiff_t>(index));
+    LayOut();
+    Changed();
+}
+
+void LevelEditor::SetFrozenCount(std::size_t index, int frozenCount) {
+    frozenCount = std::clamp(frozenCount, 0, MaxFrozenCount);
+    if (!Valid(index) || _level.Cards[index].FrozenCount == frozenCount) return;
+    BeginEdit();
+    _level.Cards[index].FrozenCount = frozenCount;
+    LayOut();
+    Changed();
+}
+
+void LevelEditor::SetRemainingMoves(std::size_t index, int remainingMoves) {
+    if (!Valid(index) || _level.Cards[index].TypeID != static_cast<int>(Cards::CardEditorType::BombCard)) return;
+    remainingMoves = std::clamp(remainingMoves, 1, LevelData::MaxRemainingMoves);
+    if (_level.Cards[index].RemainingMoves == remainingMoves) return;
+    BeginEdit();
+    _level.Cards[index].RemainingMoves = remainingMoves;
+    LayOut();
+    Changed();
+}
+
+void LevelEditor::SetDeckSize(int deckSize) {
+    deckSize = std::clamp(deckSize, 0, LevelData::MaxDeckSize);
+    if (deckSize == _level.DeckSize) return;
+    BeginEdit();
+    _level.DeckSize = deckSize;
+    Changed();
+}
+
+void LevelEditor::CarryCard(std::size_t index, glm::vec2 at) {
+    Card* card = CardAt(index);
+    if (!card) return;
+    engine::Tweens::KillTweensOf(card->GetObject());
+    card->GetTransform().SetPosition({at, Card::PickedZ});
+}
+
+void LevelEditor::PutBack(std::size_t index) {
+    if (Card* card = CardAt(index)) card->GetTransform().SetPosition(card->InitPos);
+}
+
+bool LevelEditor::Undo() {
+    std::optional<LevelData> before = _history.Undo(_level);
+    if (!before) return false;
+    Reload(*before);
+    _unsaved = true;
+    OnLevelChanged.Invoke();
+    return true;
+}
+
+bool LevelEditor::Redo() {
+    std::optional<LevelData> after = _history.Redo(_level);
+    if (!after) return false;
+    Reload(*after);
+    _unsaved = true;
+    OnLevelChanged.Invoke();
+    return true;
+}
+
+void LevelEditor::MarkSaved() {
+    _unsaved = false;
+    OnLevelChanged.Invoke();
+}
+
+void LevelEditor::BeginEdit() { _history.Record(_level); }
+
+void LevelEditor::Changed() {
+    _unsaved = true;
+    OnLevelChanged.Invoke();
+}
+
+void LevelEditor::Reload(const LevelData& level) {
+    if (LevelEditorEvents* notices = Notices()) notices->OnPreLevelLoad.Invoke();
+    _level = level;
+    LayOut();
+    if (LevelEditorEvents* notices = Notices())
+        for (const engine::Ref<Card>& card : _cards)
+            if (card) notices->OnCardLoaded.Invoke(card.Get());
+}
+
+void LevelEditor::LayOut() {
+    for (engine::Ref<Card>& card : _cards)
+        if (card) GetWorld().Destroy(card->GetObject());
+    _cards.clear();
+    for (const CardData& record : _level.Cards) _cards.emplace_back(MakeCard(record));
+    ShowCovers();
+}
+
+const std::string& LevelEditor::PrefabFor(const CardData& record) const {
+    if (record.IsWildCard) return WildCardPrefab;
+    switch (static_cast<Cards::CardEditorType>(record.TypeID)) {
+        case Cards::CardEditorType::Hammer: return HammerCardPrefab;
+        case Cards::CardEditorType::BombCard: return BombCardPrefab;
+        case Cards::CardEditorType::AscendingCard: return AscendingCardPrefab;
+        case Cards::CardEditorType::DescendingCard: return DescendingCardPrefab;
+        default: return CardPrefab;
+    }
+}
+
+Card* LevelEditor::MakeCard(const CardData& record) {
+    const std::string& prefab = PrefabFor(record);
+    engine::SceneObject* object = GetWorld().Instantiate(prefab);
+    Card* card = object ? object->GetComponent<Card>() : nullptr;
+    if (!card || !card->MyCardLoader) {
+        engine::Log::Error("The card template \"" + prefab + "\" makes no loadable card; the editor cannot show a card");
+        if (object) GetWorld().Destroy(*object);
+        return nullptr;
+    }
+    // A 2048 completes the moment it takes its type; the editor only shows its face.
+    const bool complete = !record.IsWildCard && record.TypeID == CardList::Card2048ID;
+    CardData shown = record;
+    if (complete) shown.TypeID = CardList::LargestRestingID;
+    card->MyCardLoader->LoadCard(shown);
+    if (complete) {
+        card->SetCardTypeID(CardList::Card2048ID);
+        if (CardList::Instance && card->MyMeshRenderer)
+            card->MyMeshRenderer->GetMaterial().MainTexture = CardList::Instance->CardTypes[CardList::Card2048ID].CardTexture;
+    } else if (!record.IsWildCard && record.TypeID == 0) {
+        card->SetCardEditorType(Cards::CardEditorType::None);
+    }
+    return card;
+}
+
+void LevelEditor::ShowCovers() {
+    for (const engine::Ref<Card>& card : _cards)
+        if (card && card->CardEditorCardFinder) card->CardEditorCardFinder->RefreshCardsAboveList();
+    // The editor shows the outcome at once, without the flips of a deal.
+    for (const engine::Ref<Card>& card : _cards) {
+        if (!card) continue;
+        engine::Tweens::KillTweensOf(card->GetObject());
+        card->GetTransform().SetPosition(card->InitPos);
+        card->GetTransform().SetEulerAngles(card->InitRot);
+    }
+}
+
+int LevelEditor::LayerOnTopAt(const Card& card) const {
+    if (!card.MyBoxCollider) return 0;
+    glm::vec3 half = CorvaneExtensionMethods::GetWorldSizeOfBounds(*card.MyBoxCollider, card.GetTransform());
+    half.z = LayerReach;
+    int layer = 0;
+    for (const engine::Ref<engine::BoxCollider>& hit :
+         engine::Physics::OverlapBox(card.MyBoxCollider->WorldCenter(), half, card.GetTransform().Rotation())) {
+        const Card* other = hit ? hit->GetObject().GetComponent<Card>() : nullptr;
+        if (other && other != &card && IndexOf(other)) layer = std::max(layer, other->LayerZ + 1);
+    }
+    return std::min(layer, LevelData::MaxLayerZ);
+}
+
+}  // namespace LevelEditors
