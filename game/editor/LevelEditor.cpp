@@ -13,7 +13,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/cards/Card.h"
 #include "game/cards/CardList.h"
-#include "game/cards/components/interfaces/ICardEditorCardFinder.h"
+#include "game/cards/components/CardEditorCardFinder.h"
+#include "game/cards/components/CardOpenClose.h"
 #include "game/cards/components/interfaces/ICardLoader.h"
 #include "game/common/CorvaneExtensionMethods.h"
 #include "game/core/events/LevelEditorEvents.h"
@@ -263,15 +264,24 @@ Card* LevelEditor::MakeCard(const CardData& record) {
     return card;
 }
 
+bool LevelEditor::IsCovered(std::size_t index) const {
+    const Card* card = CardAt(index);
+    return card && !card->CardsAbove.empty();
+}
+
 void LevelEditor::ShowCovers() {
     for (const engine::Ref<Card>& card : _cards)
-        if (card && card->CardEditorCardFinder) card->CardEditorCardFinder->RefreshCardsAboveList();
-    // The editor shows the outcome at once, without the flips of a deal.
-    for (const engine::Ref<Card>& card : _cards) {
+        if (auto* finder = card ? card->GetComponent<Cards::CardComponents::CardEditorCardFinder>() : nullptr)
+            finder->FindCardsAbove();
+    // A covered card lies face down, as the deal leaves it; nothing is played out.
+    for (std::size_t i = 0; i < _cards.size(); ++i) {
+        Card* card = _cards[i].Get();
         if (!card) continue;
         engine::Tweens::KillTweensOf(card->GetObject());
         card->GetTransform().SetPosition(card->InitPos);
-        card->GetTransform().SetEulerAngles(card->InitRot);
+        const glm::vec3 faceUp = _level.Cards[i].InitRot;
+        card->GetTransform().SetEulerAngles(
+            card->CardsAbove.empty() ? faceUp : Cards::CardComponents::CardOpenClose::ClosedRotation(faceUp));
     }
 }
 

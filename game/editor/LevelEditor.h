@@ -50,6 +50,8 @@ public:
     // The card showing record `index`; null when there is none.
     Cards::Card* CardAt(std::size_t index) const;
     std::optional<std::size_t> IndexOf(const Cards::Card* card) const;
+    // Whether the deal leaves card `index` covered, by the game's own cover computation.
+    bool IsCovered(std::size_t index) const;
     // Why the level cannot be saved as it stands (what the game's reader would change); empty
     // when it can.
     std::vector<std::string> Problems() const { return _level.Problems(); }
