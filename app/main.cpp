@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     uint64_t seed = 0;
     int autoplay = 0;
     int edit = 0;
+    std::string editorData;  // made for this run only
     bool endAfterLevel = false;
     cli.add_flag("--headless", app.Headless, "No window, silent audio, fixed 1/60 s clock, as fast as the CPU allows");
     cli.add_option("--frames", app.FrameLimit, "Quit after N frames")->check(check::WholeNumber(1, 1000000000, "a positive number"));
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
         // The editor keeps nothing of the player's: its run has a data folder of its own.
         if (launch.DataDir.empty()) {
             std::string folder = (std::filesystem::temp_directory_path() / "parlour-editor-XXXXXX").string();
-            if (mkdtemp(folder.data())) launch.DataDir = folder;
+            if (mkdtemp(folder.data())) launch.DataDir = editorData = folder;
         }
         if (size.empty()) app.WindowSize = glm::ivec2(1280, 720);
     }
@@ -93,5 +94,8 @@ int main(int argc, char** argv) {
         return 3;
     }
     if (endAfterLevel) content::TryoutEnd::Install(world);
-    return application.Run();
+    const int exitCode = application.Run();
+    std::error_code error;
+    if (!editorData.empty()) std::filesystem::remove_all(editorData, error);
+    return exitCode;
 }

@@ -1,7 +1,5 @@
 #include "content/editor/JudgeRun.h"
 
-#include <algorithm>
-
 namespace content {
 
 JudgeRun::JudgeRun(std::string judgeProgram, int levelIndex, std::string assetsDir)

@@ -96,7 +96,8 @@ std::vector<glm::vec2> TileSpots(bool wide, size_t count) {
 
 Layout LayoutFor(const engine::Screen& screen) {
     Layout layout;
-    layout.Wide = screen.Width > screen.Height;
+    // A tablet is nearly square: the panel goes beside the table there too.
+    layout.Wide = screen.Width * 4 > screen.Height * 3;
     layout.CanvasScale = CanvasScaleFor(screen);
     const glm::vec2 table = TableHalfSize();
     layout.FrameMin = -table;

@@ -14,7 +14,6 @@
 #include "game/cards/Card.h"
 #include "game/cards/CardList.h"
 #include "game/cards/components/CardEditorCardFinder.h"
-#include "game/cards/components/CardOpenClose.h"
 #include "game/cards/components/interfaces/ICardLoader.h"
 #include "game/common/CorvaneExtensionMethods.h"
 #include "game/core/events/LevelEditorEvents.h"
@@ -273,15 +272,15 @@ void LevelEditor::ShowCovers() {
     for (const engine::Ref<Card>& card : _cards)
         if (auto* finder = card ? card->GetComponent<Cards::CardComponents::CardEditorCardFinder>() : nullptr)
             finder->FindCardsAbove();
-    // A covered card lies face down, as the deal leaves it; nothing is played out.
+    // A card the deal leaves face down is shown darkened, its face still readable for the
+    // designer; nothing is played out.
     for (std::size_t i = 0; i < _cards.size(); ++i) {
         Card* card = _cards[i].Get();
         if (!card) continue;
         engine::Tweens::KillTweensOf(card->GetObject());
         card->GetTransform().SetPosition(card->InitPos);
-        const glm::vec3 faceUp = _level.Cards[i].InitRot;
-        card->GetTransform().SetEulerAngles(
-            card->CardsAbove.empty() ? faceUp : Cards::CardComponents::CardOpenClose::ClosedRotation(faceUp));
+        card->GetTransform().SetEulerAngles(_level.Cards[i].InitRot);
+        if (card->MyMeshRenderer) card->MyMeshRenderer->GetMaterial().Tint = card->CardsAbove.empty() ? engine::Color::White() : CoveredTint;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Channel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Color.h"
 #include "game/cards/LevelData.h"
 #include "game/editor/EditHistory.h"
 
@@ -20,8 +21,8 @@ namespace LevelEditors {
 
 // The level being edited and every edit a designer makes to it. The level record is what is
 // edited; the table shows it with real cards made from the card templates, as the level scene
-// would lay them out, and turned face down where the game's own cover computation says the
-// deal leaves them covered. Cards are named by their place in the record (creation order).
+// would lay them out, darkened where the game's own cover computation says the deal leaves them
+// covered (face down). Cards are named by their place in the record (creation order).
 class LevelEditor : public engine::Component {
 public:
     static inline LevelEditor* Instance = nullptr;
@@ -29,6 +30,7 @@ public:
     // A new bomb counts this many moves until the designer says otherwise.
     static constexpr int DefaultBombMoves = 20;
     static constexpr int MaxFrozenCount = 2;
+    static constexpr engine::Color CoveredTint{0.4f, 0.4f, 0.45f, 1.0f};
 
     // Authored in the scene: the card templates, as the level driver has them.
     std::string CardPrefab;

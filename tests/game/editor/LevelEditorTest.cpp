@@ -10,6 +10,7 @@
 
 #include "CaseName.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/render/QuadRenderer.h"
 #include "game/cards/LevelFile.h"
 #include "game/cards/components/bomb/BombCardCounter.h"
 #include "game/core/events/LevelEditorEvents.h"
@@ -186,11 +187,11 @@ TEST_F(LevelEditorTest, CoversShowLiveAsTheDealWouldLeaveThem) {
     EXPECT_TRUE(Editor().IsCovered(0));
     EXPECT_FALSE(Editor().IsCovered(over));
     EXPECT_TRUE(Editor().CardAt(over));
-    EXPECT_NEAR(Editor().CardAt(0)->GetTransform().EulerAngles().y, 180.0f, 1e-3f) << "face down";
+    EXPECT_EQ(Editor().CardAt(0)->MyMeshRenderer->GetMaterial().Tint, LevelEditors::LevelEditor::CoveredTint);
     Tap(CardSpot(over));
     Key(engine::Key::Delete);
     EXPECT_FALSE(Editor().IsCovered(0));
-    EXPECT_NEAR(Editor().CardAt(0)->GetTransform().EulerAngles().y, 0.0f, 1e-3f) << "face up";
+    EXPECT_EQ(Editor().CardAt(0)->MyMeshRenderer->GetMaterial().Tint, engine::Color::White());
     EXPECT_EQ(Editor().CardCount(), 1u);
 }
 
