@@ -100,38 +100,19 @@ std::optional<std::size_t> LevelEditor::AddCard(int typeID, int frozenCount, glm
 }
 
 void LevelEditor::MoveCard(std::size_t index, glm::vec2 to) {
-    if (!Valid(index)) return;
-    BeginEdit();
-    CardData& record = _level.Cards[index];
-    record.InitPos.x = to.x;
-    record.InitPos.y = to.y;
-    record = Normalised(record);
-    LayOut();
-    if (LevelEditorEvents* notices = Notices()) notices->OnCardChangedPlace.Invoke();
-    Changed();
+    EditCard(index, Place::Changes, [to](CardData& record) {
+        record.InitPos.x = to.x;
+        record.InitPos.y = to.y;
+    });
 }
 
 void LevelEditor::TurnCard(std::size_t index, float degrees) {
-    if (!Valid(index) || degrees == 0.0f) return;
-    BeginEdit();
-    CardData& record = _level.Cards[index];
-    record.InitRot.z += degrees;
-    record = Normalised(record);
-    LayOut();
-    if (LevelEditorEvents* notices = Notices()) notices->OnCardChangedPlace.Invoke();
-    Changed();
+    EditCard(index, Place::Changes, [degrees](CardData& record) { record.InitRot.z += degrees; });
 }
 
 void LevelEditor::ChangeLayer(std::size_t index, int by) {
-    if (!Valid(index)) return;
-    const int layer = std::clamp(_level.Cards[index].LayerZ + by, 0, LevelData::MaxLayerZ);
-    if (layer == _level.Cards[index].LayerZ) return;
-    BeginEdit();
-    _level.Cards[index].LayerZ = layer;
-    _level.Cards[index] = Normalised(_level.Cards[index]);
-    LayOut();
-    if (LevelEditorEvents* notices = Notices()) notices->OnCardChangedPlace.Invoke();
-    Changed();
+    EditCard(index, Place::Changes,
+             [by](CardData& record) { record.LayerZ = std::clamp(record.LayerZ + by, 0, LevelData::MaxLayerZ); });
 }
 
 void LevelEditor::RemoveCard(std::size_t index) {
@@ -144,21 +125,28 @@ void LevelEditor::RemoveCard(std::size_t index) {
 }
 
 void LevelEditor::SetFrozenCount(std::size_t index, int frozenCount) {
-    frozenCount = std::clamp(frozenCount, 0, MaxFrozenCount);
-    if (!Valid(index) || _level.Cards[index].FrozenCount == frozenCount) return;
-    BeginEdit();
-    _level.Cards[index].FrozenCount = frozenCount;
-    LayOut();
-    Changed();
+    EditCard(index, Place::Stays,
+             [frozenCount](CardData& record) { record.FrozenCount = std::clamp(frozenCount, 0, MaxFrozenCount); });
 }
 
 void LevelEditor::SetRemainingMoves(std::size_t index, int remainingMoves) {
-    if (!Valid(index) || _level.Cards[index].TypeID != static_cast<int>(Cards::CardEditorType::BombCard)) return;
-    remainingMoves = std::clamp(remainingMoves, 1, LevelData::MaxRemainingMoves);
-    if (_level.Cards[index].RemainingMoves == remainingMoves) return;
+    EditCard(index, Place::Stays, [remainingMoves](CardData& record) {
+        if (record.TypeID == static_cast<int>(Cards::CardEditorType::BombCard))
+            record.RemainingMoves = std::clamp(remainingMoves, 1, LevelData::MaxRemainingMoves);
+    });
+}
+
+void LevelEditor::EditCard(std::size_t index, Place place, const std::function<void(CardData&)>& change) {
+    if (!Valid(index)) return;
+    CardData edited = _level.Cards[index];
+    change(edited);
+    edited = Normalised(edited);
+    // What changes nothing is no step of undo.
+    if (edited == _level.Cards[index]) return;
     BeginEdit();
-    _level.Cards[index].RemainingMoves = remainingMoves;
+    _level.Cards[index] = edited;
     LayOut();
+    if (LevelEditorEvents* notices = Notices(); notices && place == Place::Changes) notices->OnCardChangedPlace.Invoke();
     Changed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,7 +94,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    enum class Place { Changes, Stays };
+
     bool Valid(std::size_t index) const { return index < _level.Cards.size(); }
+    // One edit of one card's record, its pose normalised; whether it moves the card on the table
+    // decides the notice.
+    void EditCard(std::size_t index, Place place, const std::function<void(SavingSystem::CardData&)>& change);
     void BeginEdit();
     void Changed();
     // Replaces the table's cards with those of the record and works out the covers.

@@ -130,6 +130,8 @@ void LevelEditorInput::Drop(glm::vec2 screen) {
             Select(std::nullopt);
             editor->RemoveCard(index);
         } else {
+            // Back to rest first: a drop where it lay is no edit and lays nothing out again.
+            editor->PutBack(index);
             editor->MoveCard(index, at);
         }
     }

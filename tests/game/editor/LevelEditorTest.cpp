@@ -179,6 +179,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Edit{"deck size", [](EditorFixture& f) { f.Click("-"); }}),
     ByCaseName());
 
+TEST_F(LevelEditorTest, WhatChangesNothingIsNoStepOfUndo) {
+    OpenEditor(0, {{1, {0.0f, 5.0f}, 0}});
+    // Carried away and brought back: the card lies at rest again, and nothing was edited.
+    Press(CardSpot(0));
+    MoveTo({6.0f, 9.0f, 0.0f});
+    MoveTo(CardSpot(0));
+    Release(CardSpot(0));
+    EXPECT_FLOAT_EQ(Editor().CardAt(0)->GetTransform().Position().z, 0.0f);
+    // Below the bottom layer there is nothing.
+    Key(engine::Key::Down);
+    EXPECT_FALSE(Editor().CanUndo());
+    EXPECT_FALSE(Editor().HasUnsavedEdits());
+}
+
 TEST_F(LevelEditorTest, CoversShowLiveAsTheDealWouldLeaveThem) {
     OpenEditor(0, {{1, {0.0f, 5.0f}, 0}});
     EXPECT_FALSE(Editor().IsCovered(0));
