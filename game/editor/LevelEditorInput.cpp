@@ -58,7 +58,8 @@ void LevelEditorInput::ShowSelection() {
     if (!editor) return;
     for (std::size_t i = 0; i < editor->CardCount(); ++i)
         if (Cards::Card* card = editor->CardAt(i)) {
-            if (_selected == i) card->GlowYellow();
+            card->IsEditorSelected = _selected == i;
+            if (card->IsEditorSelected) card->GlowYellow();
             else card->StopGlow();
         }
 }
