@@ -13,6 +13,7 @@
 #include "content/sounds/EffectSounds.h"
 #include "content/sounds/MusicSounds.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/platform/Log.h"
 
@@ -71,14 +72,14 @@ void AudioDeviceOpen(benchmark::State& state) {
     for (auto _ : state) {
         auto system = engine::AudioSystem::WithDevice();
         system->AwaitDevice();
-        state.PauseTiming();  // closing waits for the mixer's thread; the game pays it on the way out
+        state.PauseTiming();  // closing waits for the device's thread; the game pays it on the way out
         system.reset();
         state.ResumeTiming();
     }
 }
 BENCHMARK(AudioDeviceOpen)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The frame a made piece starts in converts it to the device's format once.
+// A made piece starts on the device without any conversion: the mixer reads its samples as they are.
 void MusicStartOnDevice(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Log::SetEcho(false);
@@ -103,6 +104,19 @@ void MusicStartOnDevice(benchmark::State& state) {
     }
 }
 BENCHMARK(MusicStartOnDevice)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One device buffer of the busiest mix the mixer allows, every voice through the limiter.
+void MixerBuffer(benchmark::State& state) {
+    engine::Mixer mixer(engine::SdlAudioBackend::Frequency);
+    auto clip = content::EffectSounds::Make(Sounds::WinSFX);
+    for (size_t i = 0; i < engine::Mixer::MaxVoices; ++i) mixer.Start(clip, 1.0f + 0.01f * static_cast<float>(i), 1.0f, true);
+    std::vector<float> buffer(2 * engine::SdlAudioBackend::BufferSamples);
+    for (auto _ : state) {
+        mixer.Render(buffer.data(), engine::SdlAudioBackend::BufferSamples);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+BENCHMARK(MixerBuffer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

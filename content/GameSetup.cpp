@@ -1,6 +1,7 @@
 #include "content/GameSetup.h"
 
 #include <chrono>
+#include <optional>
 
 #include "content/cards/CardListTemplate.h"
 #include "content/cards/CardTemplates.h"
@@ -17,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PointerDispatcher.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BinaryFolder.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Log.h"
@@ -32,6 +34,18 @@
 #include "services/LocalServices.h"
 
 namespace content {
+
+namespace {
+
+// Asked for, or installed with the game beside its binary, or else the source tree's own
+// (a game run from its build folder).
+std::string AssetsFolder(const LaunchOptions& options) {
+    if (!options.AssetsDir.empty()) return options.AssetsDir;
+    if (std::optional<std::string> installed = engine::BinaryFolder::Find(PARLOUR_INSTALLED_ASSETS)) return *installed;
+    return PARLOUR_ASSETS_DIR;
+}
+
+}  // namespace
 
 void GameSetup::RegisterContent() {
     RegisterCoreTemplates();
@@ -53,7 +67,7 @@ void GameSetup::PreparePlatform(const LaunchOptions& options) {
     engine::Log::OpenFile(data + "/parlour.log");
     engine::AtomicFile::RemoveStaleTemporaries(data);
     engine::KeyValueStore::Open(data + "/settings.json");
-    engine::Resources::SetRoot(options.AssetsDir.empty() ? PARLOUR_ASSETS_DIR : options.AssetsDir);
+    engine::Resources::SetRoot(AssetsFolder(options));
     engine::Random::Seed(options.Seed ? *options.Seed
                                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (options.LocalServices) {
@@ -68,7 +82,9 @@ void GameSetup::AddSystems(engine::World& world, bool withAudioDevice) {
     world.AddSystem(std::make_unique<engine::PointerDispatcher>());
     engine::TweenManager::Of(world);
     engine::AnimatorSystem::Of(world);
-    world.AddSystem(withAudioDevice ? engine::AudioSystem::WithDevice() : engine::AudioSystem::Silent());
+    // A world given its audio system already (one the caller listens to) keeps it.
+    if (!world.GetSystem<engine::AudioSystem>())
+        world.AddSystem(withAudioDevice ? engine::AudioSystem::WithDevice() : engine::AudioSystem::Silent());
 }
 
 bool GameSetup::Start(engine::World& world, const LaunchOptions& options) {

@@ -1,7 +1,8 @@
 // Crash safety of the save files: starts the real game headless, lets it play and save, kills it
 // with SIGKILL at a random moment, and after every kill checks each save file the game keeps:
 // it reads back through the game's own reader as a good file (nothing set aside), the player's
-// progress never went back, and no more than the one write cut short is left unfinished.
+// progress and statistics never went back, and no more than the one write cut short is left
+// unfinished.
 // Exits with 1 on the first fault.
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -23,6 +25,7 @@
 #include "engine/platform/SaveFile.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/SavingSystem.h"
+#include "game/progress/StatisticsData.h"
 
 namespace fs = std::filesystem;
 
@@ -44,8 +47,29 @@ bool IsDamagedCopy(const fs::path& file) {
     return file.filename().string().find(engine::SaveFile::DamagedMarker) != std::string::npos;
 }
 
+// What the statistics file holds now, when it has fallen behind what it held after an earlier
+// kill; empty when nothing has.
+std::string StatisticsWentBack(const std::string& dataDir, Core::SavingSystems::StatisticsData& before) {
+    using Core::SavingSystems::SavingSystem;
+    const fs::path file = fs::path(dataDir) / SavingSystem::StatisticsSaveName;
+    if (!fs::exists(file)) return before.LevelsStarted > 0 ? "the statistics file is gone" : "";
+    auto now = SavingSystem::ReadStatistics(file.string());
+    if (!now) return "the statistics file does not read back";
+    const std::pair<const char*, std::pair<int, int>> counts[] = {
+        {"levels started", {before.LevelsStarted, now->LevelsStarted}}, {"levels won", {before.LevelsWon, now->LevelsWon}},
+        {"levels lost", {before.LevelsLost, now->LevelsLost}},          {"gold earned", {before.GoldEarned, now->GoldEarned}},
+        {"time played", {before.SecondsPlayed, now->SecondsPlayed}},
+    };
+    for (const auto& [name, count] : counts)
+        if (count.second < count.first)
+            return std::string(name) + " went back from " + std::to_string(count.first) + " to " + std::to_string(count.second);
+    before = *now;
+    return "";
+}
+
 // What is wrong with the data folder after a kill; empty when nothing is.
-std::string Fault(const std::string& dataDir, const std::string& scratch, int& levelsPlayed, int& cutShort) {
+std::string Fault(const std::string& dataDir, const std::string& scratch, int& levelsPlayed, int& cutShort,
+                  Core::SavingSystems::StatisticsData& statistics) {
     int unfinished = 0;
     for (const auto& entry : fs::directory_iterator(dataDir)) {
         if (engine::AtomicFile::IsTemporaryName(entry.path().filename().string())) ++unfinished;
@@ -77,7 +101,7 @@ std::string Fault(const std::string& dataDir, const std::string& scratch, int& l
         return "progress went back from level " + std::to_string(levelsPlayed) + " to " +
                std::to_string(data->TotalLevelsPlayed);
     levelsPlayed = data->TotalLevelsPlayed;
-    return "";
+    return StatisticsWentBack(dataDir, statistics);
 }
 
 }  // namespace
@@ -109,6 +133,7 @@ int main(int argc, char** argv) {
     // The game needs a moment to start before it saves; the earliest kills still land in its start.
     std::uniform_int_distribution<int> moment(10, longestMs);
     int levelsPlayed = 0;
+    Core::SavingSystems::StatisticsData statistics;
     int cutShort = 0;  // kills that landed inside a write
     int failures = 0;
     for (int kill = 1; kill <= kills && failures == 0; ++kill) {
@@ -123,7 +148,7 @@ int main(int argc, char** argv) {
             break;
         }
         engine::SaveFile::ForgetTroubles();
-        std::string fault = Fault(dataDir, scratch, levelsPlayed, cutShort);
+        std::string fault = Fault(dataDir, scratch, levelsPlayed, cutShort, statistics);
         if (!fault.empty()) {
             std::printf("kill %d: %s\n", kill, fault.c_str());
             ++failures;

@@ -13,7 +13,9 @@
 #include "game/cards/moves/MoveChooser.h"
 #include "game/core/GameManager.h"
 #include "game/progress/PlayerManager.h"
+#include "game/ui/ingame/DeadEndPanel.h"
 #include "game/ui/ingame/InGameUIManager.h"
+#include "game/ui/ingame/buttons/DeadEndButtons.h"
 #include "game/ui/ingame/buttons/RestartYesBtn.h"
 #include "game/ui/ingame/buttons/TryAgainBut.h"
 #include "game/ui/ingame/buttons/WinContinueBut.h"
@@ -198,6 +200,9 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
     for (;;) {
         if (Shown(screens->GetWinScreen())) return Outcome::Won;
         if (Shown(screens->GetFailScreen())) return Outcome::Failed;
+        // The game itself has told the player that no move is left.
+        if (const UI::InGame::DeadEndPanel* deadEnd = _world.FindObjectOfType<UI::InGame::DeadEndPanel>(); deadEnd && deadEnd->IsShown())
+            return Outcome::DeadEnd;
         if (moves >= MaxLevelMoves || _world.Time() - start > MaxLevelSeconds) return Outcome::Stuck;
         if (const std::optional<glm::vec2> tap = _hintPanels.Due(_world)) {
             _hands.Click(*tap);
@@ -236,6 +241,11 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
 // The restart button, then its confirmation: the level ends as failed.
 bool Autoplay::GiveUp() {
     InGameUIManager* screens = _world.FindObjectOfType<InGameUIManager>();
+    // At a dead end the notice covers the table; its own restart loses the level the same way.
+    if (const UI::InGame::DeadEndPanel* deadEnd = _world.FindObjectOfType<UI::InGame::DeadEndPanel>(); deadEnd && deadEnd->IsShown()) {
+        if (!Click(ButtonIn<UI::InGame::Buttons::NoMovesRestartBtn>(deadEnd->Panel.Get()))) return false;
+        return WaitFor([&] { return Shown(screens->GetFailScreen()) != nullptr; });
+    }
     if (!Click(Shown(screens->RestartButton))) return false;
     if (!WaitFor([&] { return Shown(screens->RestartWarning) != nullptr; })) return false;
     if (!Click(ButtonIn<UI::InGame::Buttons::RestartYesBtn>(screens->RestartWarning.Get()))) return false;

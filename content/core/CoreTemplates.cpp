@@ -5,6 +5,7 @@
 #include "game/core/AnalyticsManager.h"
 #include "game/core/CoreManager.h"
 #include "game/core/GameManager.h"
+#include "game/progress/StatisticsManager.h"
 
 namespace content {
 
@@ -23,6 +24,7 @@ void RegisterManager(const char* name) {
 void RegisterCoreTemplates() {
     RegisterManager<Core::GameManager>(Core::CoreManager::GameManagerPath);
     RegisterManager<Core::AnalyticsManager>(Core::CoreManager::AnalyticsManagerPath);
+    RegisterManager<Core::StatisticsManager>(Core::CoreManager::StatisticsManagerPath);
 }
 
 }  // namespace content

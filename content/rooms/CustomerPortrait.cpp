@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/rooms/RoomCatalogue.h"
 #include "engine/render/Raster.h"
 
 namespace content {
@@ -41,6 +42,19 @@ engine::Sprite CustomerPortrait::Of(const RoomFile& room) {
     const engine::Color skin = room.CustomerSkin, hair = room.CustomerHair, outfit = room.CustomerOutfit;
     sprite.Source = std::make_shared<engine::Texture>(Size, Size, [=] { return Draw(skin, hair, outfit); },
                                                       "Customer " + room.CustomerName);
+    return sprite;
+}
+
+engine::Sprite CustomerPortrait::OfRoom(int livingRoomIndex) {
+    engine::Sprite sprite;
+    sprite.Source = std::make_shared<engine::Texture>(
+        Size, Size,
+        [livingRoomIndex] {
+            // A missing room file is logged by the catalogue; the frame stays empty.
+            std::shared_ptr<const RoomFile> room = RoomCatalogue::Room(livingRoomIndex);
+            return room ? Draw(room->CustomerSkin, room->CustomerHair, room->CustomerOutfit) : engine::Image(Size, Size);
+        },
+        "Customer of room " + std::to_string(livingRoomIndex));
     return sprite;
 }
 

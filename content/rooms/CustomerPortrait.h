@@ -10,6 +10,9 @@ class CustomerPortrait {
 public:
     static constexpr int Size = 256;
     static engine::Sprite Of(const RoomFile& room);
+    // The customer of the room with this index, read from its room file only when first shown:
+    // a level screen holds every customer but shows one.
+    static engine::Sprite OfRoom(int livingRoomIndex);
 };
 
 }  // namespace content

@@ -52,6 +52,7 @@ constexpr float PlaceDepth = 0.05f;
 constexpr float OfferDepth = -0.6f;
 // The deck's own collider lies in front of its cards, so a tap reaches the deck, not a closed card.
 constexpr float DeckColliderDepth = -0.5f;
+static_assert(DeckColliderDepth < Cards::DeckManager::RowDepth - Cards::DeckManager::RowDepthSpan);
 // Deck cards come in from below the screen, leaning as if thrown in.
 const glm::vec3 DeckCardStartOffset{2.0f, -12.0f, 0.0f};
 const glm::vec3 DeckCardStartEuler{0.0f, 180.0f, -35.0f};
@@ -144,13 +145,11 @@ void AddDeck(engine::World& world, SceneObject& deck) {
     using Cards::DeckManager;
     CentreRowOnPlace(world, deck);
     deck.Tag = Cards::Card::DeckTag;
-    // A row wider than DeckWidth overhangs it by the cards' overlap at both ends.
-    const float h = CardTemplates::Width / 2;
-    const float rowWidth = 2 * h > DeckManager::DeckWidth ? 4 * h - DeckManager::DeckWidth : DeckManager::DeckWidth;
+    // The row's cards are drawn small enough to lie within DeckWidth.
     auto* collider = deck.GetComponent<engine::BoxCollider>();
     if (!collider) collider = &deck.AddComponent<engine::BoxCollider>();
     collider->Center = {DeckManager::DeckWidth / 2, 0.0f, DeckColliderDepth};
-    collider->Size = {std::max(rowWidth, InGameScenePictures::SlotWidth),
+    collider->Size = {std::max(DeckManager::DeckWidth, InGameScenePictures::SlotWidth),
                       std::max(CardTemplates::Height, InGameScenePictures::SlotHeight), CardTemplates::Thickness};
 
     SceneObject& start = world.CreateObject(InGameDeck::DeckCardStartPointName, &deck);

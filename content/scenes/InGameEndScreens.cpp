@@ -2,56 +2,62 @@
 
 #include <string>
 
+#include "content/rooms/CustomerPortrait.h"
+#include "content/scenes/InGamePanels.h"
 #include "content/scenes/InGameScreenArt.h"
 #include "content/scenes/SceneBackdrop.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "game/ui/ingame/ClosablePanel.h"
 #include "game/ui/ingame/InGameUIManager.h"
 #include "game/ui/ingame/buttons/PanelCloseBut.h"
 #include "game/ui/ingame/buttons/HowToPlayYesBtn.h"
+#include "game/ui/ingame/buttons/LeaveLevelButtons.h"
 #include "game/ui/ingame/buttons/RestartYesBtn.h"
 #include "game/ui/ingame/buttons/TryAgainBut.h"
 #include "game/ui/ingame/buttons/WinContinueBut.h"
+#include "game/progress/PlayerManager.h"
+#include "game/ui/ingame/texts/LevelFailReasonTmp.h"
 #include "game/ui/ingame/texts/LevelGoldEarnedTmp.h"
+#include "game/ui/mainmenu/images/CustomerIMG.h"
 
 namespace content {
 
 namespace {
 
-engine::Color Brick() { return {0.72f, 0.22f, 0.2f, 1.0f}; }
+// The panels come in slowly enough that the last card's completion and the coins stay in sight.
+constexpr float WinAppear = 0.5f;
+constexpr float FailAppear = 0.4f;
+constexpr glm::vec2 CustomerSize{230, 230};
+// A panel with the medallion sits lower, so the medallion stays on a landscape screen.
+constexpr glm::vec2 PanelUnderCustomer{0, -20};
 
-// The dimmed table and a baize panel on it; returns the panel.
-engine::SceneObject& Overlay(engine::SceneObject& canvas, engine::SceneObject*& root, const std::string& name, glm::vec2 panelSize) {
-    auto& dim = UiFactory::Image(canvas, name, Placement::Fill(), engine::Color::Black().WithAlpha(0.62f));
-    root = &dim.GetObject();
-    auto& panel = UiFactory::Image(*root, "Panel", Placement::At({0.5f, 0.5f}, {0, 40}, panelSize), engine::Color::White(),
-                                   InGameScreenArt::Felt());
-    panel.Type = engine::UIImage::Kind::Sliced;
-    return panel.GetObject();
-}
-
-engine::UIText& Title(engine::SceneObject& panel, const char* text, float y) {
-    auto& title = UiFactory::Label(panel, "Title", Placement::At({0.5f, 1.0f}, {0, y}, {760, 110}), text, 72, SceneBackdrop::Cream());
-    title.Shadow = engine::Color::Black().WithAlpha(0.45f);
-    return title;
+// The customer of the player's room, a medallion on the panel's top edge (group 1 only).
+template <class Picture>
+void Customer(engine::SceneObject& panel) {
+    panel.GetComponent<engine::UIRect>()->SetAnchoredPosition(PanelUnderCustomer);
+    auto& image = UiFactory::Image(panel, "Customer", Placement::At({0.5f, 1.0f}, {0, 10}, CustomerSize), engine::Color::White());
+    auto& picture = image.GetObject().AddComponent<Picture>();
+    for (int room = 1; room <= Core::PlayerManager::MaxLivingRoomIndex; ++room) picture.Customers.push_back(CustomerPortrait::OfRoom(room));
 }
 
 // Win: the title, what the level paid, and the way on.
-engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle) {
+engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle, bool withCustomer) {
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& panel = Overlay(canvas, root, name, {820, 760});
-    Title(panel, InGameEndScreens::WinTitle, -120);
-    UiFactory::Image(panel, "GoldIcon", Placement::At({0.5f, 0.5f}, {-120, 20}, {120, 120}), engine::Color::White(),
+    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withCustomer ? 780.0f : 760.0f}, WinAppear);
+    if (withCustomer) Customer<UI::MainMenu::Images::WinCustomerIMG>(panel);
+    InGamePanels::Title(panel, InGameEndScreens::WinTitle, withCustomer ? -190 : -120);
+    UiFactory::Image(panel, "GoldIcon", Placement::At({0.5f, 0.5f}, {-120, 0}, {120, 120}), engine::Color::White(),
                      InGameScreenArt::Coin());
-    UiFactory::Label(panel, "GoldEarned", Placement::At({0.5f, 0.5f}, {70, 20}, {300, 120}), "", 92, SceneBackdrop::Gold())
+    UiFactory::Label(panel, "GoldEarned", Placement::At({0.5f, 0.5f}, {70, 0}, {300, 120}), "", 92, SceneBackdrop::Gold())
         .GetObject()
         .AddComponent<UI::InGame::Texts::LevelGoldEarnedTmp>();
     if (subtitle)
-        UiFactory::Label(panel, "Subtitle", Placement::At({0.5f, 0.5f}, {0, -100}, {700, 70}), subtitle, 46, SceneBackdrop::Cream());
+        UiFactory::Label(panel, "Subtitle", Placement::At({0.5f, 0.5f}, {0, -120}, {700, 70}), subtitle, 46, SceneBackdrop::Cream());
     UiFactory::Button(panel, "WinContinueBut", Placement::At({0.5f, 0.0f}, {0, 130}, {480, 150}), "CONTINUE", SceneBackdrop::Teal())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::WinContinueBut>();
@@ -59,16 +65,23 @@ engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& n
     return *root;
 }
 
-// Fail: the title and another go.
-engine::SceneObject& FailScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle) {
+// Fail: the title, why the level was lost, another go and the way back to the room screen.
+engine::SceneObject& FailScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle, bool withCustomer) {
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& panel = Overlay(canvas, root, name, {820, 620});
-    Title(panel, InGameEndScreens::FailTitle, -120);
+    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withCustomer ? 740.0f : 680.0f}, FailAppear);
+    if (withCustomer) Customer<UI::MainMenu::Images::FailCustomerIMG>(panel);
+    InGamePanels::Title(panel, InGameEndScreens::FailTitle, withCustomer ? -190 : -120);
+    UiFactory::Label(panel, "FailReason", Placement::At({0.5f, 0.5f}, {0, 50}, {760, 80}), "", 54, SceneBackdrop::Gold())
+        .GetObject()
+        .AddComponent<UI::InGame::Texts::LevelFailReasonTmp>();
     if (subtitle)
-        UiFactory::Label(panel, "Subtitle", Placement::At({0.5f, 0.5f}, {0, 20}, {700, 70}), subtitle, 46, SceneBackdrop::Cream());
-    UiFactory::Button(panel, "TryAgainBut", Placement::At({0.5f, 0.0f}, {0, 130}, {480, 150}), "TRY AGAIN", Brick())
+        UiFactory::Label(panel, "Subtitle", Placement::At({0.5f, 0.5f}, {0, -30}, {700, 70}), subtitle, 46, SceneBackdrop::Cream());
+    UiFactory::Button(panel, "TryAgainBut", Placement::At({0.5f, 0.0f}, {-150, 130}, {420, 150}), "TRY AGAIN", InGamePanels::Brick())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::TryAgainBut>();
+    UiFactory::Button(panel, "BackToRoomBut", Placement::At({0.5f, 0.0f}, {225, 130}, {270, 150}), "ROOM", SceneBackdrop::Plum())
+        .GetObject()
+        .AddComponent<UI::InGame::Buttons::BackToRoomBut>();
     root->SetActive(false);
     return *root;
 }
@@ -78,12 +91,12 @@ engine::SceneObject& FailScreen(engine::SceneObject& canvas, const std::string& 
 template <class YesButton>
 engine::SceneObject& LosingQuestion(engine::SceneObject& canvas, const std::string& what, const char* title, const char* yes) {
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& panel = Overlay(canvas, root, what + "Warning", {820, 640});
+    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, what + "Warning", {820, 640}, 0.0f);
     root->AddComponent<UI::InGame::ClosablePanel>();
-    Title(panel, title, -180);
+    InGamePanels::Title(panel, title, -180);
     UiFactory::Label(panel, "Warning", Placement::At({0.5f, 0.5f}, {0, 20}, {760, 70}), InGameEndScreens::RestartText, 42,
                      SceneBackdrop::Cream());
-    UiFactory::Button(panel, what + "YesBtn", Placement::At({0.5f, 0.0f}, {0, 120}, {480, 150}), yes, Brick())
+    UiFactory::Button(panel, what + "YesBtn", Placement::At({0.5f, 0.0f}, {0, 120}, {480, 150}), yes, InGamePanels::Brick())
         .GetObject()
         .AddComponent<YesButton>();
     UiFactory::Button(panel, what + "NoBtn", Placement::At({1.0f, 1.0f}, {-62, -62}, {86, 86}), "\u2715", SceneBackdrop::Plum())
@@ -96,12 +109,14 @@ engine::SceneObject& LosingQuestion(engine::SceneObject& canvas, const std::stri
 }  // namespace
 
 void InGameEndScreens::Build(engine::SceneObject& canvas, UI::InGame::InGameUIManager& manager) {
-    manager.WinScreen = &WinScreen(canvas, "WinScreen", "Spend it on your parlour");
-    manager.FailScreen = &FailScreen(canvas, "FailScreen", "Your parlour will wait");
-    manager.NoMetaWinScreen = &WinScreen(canvas, "NoMetaWinScreen", nullptr);
-    manager.NoMetaFailScreen = &FailScreen(canvas, "NoMetaFailScreen", nullptr);
+    manager.WinScreen = &WinScreen(canvas, "WinScreen", "Spend it on your parlour", true);
+    manager.FailScreen = &FailScreen(canvas, "FailScreen", "Your parlour will wait", true);
+    manager.NoMetaWinScreen = &WinScreen(canvas, "NoMetaWinScreen", nullptr, false);
+    manager.NoMetaFailScreen = &FailScreen(canvas, "NoMetaFailScreen", nullptr, false);
     manager.RestartWarning =
         &LosingQuestion<UI::InGame::Buttons::RestartYesBtn>(canvas, "Restart", InGameEndScreens::RestartTitle, "RESTART");
+    manager.LeaveLevelWarning =
+        &LosingQuestion<UI::InGame::Buttons::LeaveLevelYesBtn>(canvas, "LeaveLevel", InGameEndScreens::LeaveLevelTitle, "LEAVE");
 }
 
 engine::SceneObject& InGameEndScreens::HowToPlayWarning(engine::SceneObject& canvas) {

@@ -33,7 +33,7 @@
 #include "game/meta/InGameBackGround.h"
 #include "game/ui/ingame/InGameCameraManager.h"
 #include "game/ui/ingame/SettingsMenuOpener.h"
-#include "game/ui/ingame/buttons/WinContinueBut.h"
+#include "game/ui/ingame/buttons/LeaveLevelButtons.h"
 #include "game/ui/ingame/texts/CurrentLevelTmp.h"
 #include "game/ui/ingame/texts/RemainingDiscardTMP.h"
 #include "game/ui/mainmenu/buttons/SettingsBut.h"
@@ -190,7 +190,7 @@ void BuildTopBar(World& world) {
     SceneObject& canvas = UiFactory::Canvas(world, InGameScene::CanvasName);
     auto& back = UiFactory::Button(canvas, InGameScene::BackButtonName, Placement::At({0.0f, 1.0f}, {100.0f, -90.0f}, {110.0f, 110.0f}), "\u2190",
                                    SceneBackdrop::Plum());
-    back.GetObject().AddComponent<UI::InGame::Buttons::WinContinueBut>();
+    back.GetObject().AddComponent<UI::InGame::Buttons::LeaveLevelBut>();
     auto& level = UiFactory::Label(canvas, "CurrentLevelTmp", Placement::At({0.5f, 1.0f}, {0.0f, -90.0f}, {600.0f, 100.0f}), "",
                                    64.0f, SceneBackdrop::Cream());
     level.Shadow = engine::Color::Black().WithAlpha(0.45f);

@@ -1,5 +1,6 @@
 #include "content/scenes/InGameScreens.h"
 
+#include "content/scenes/InGameDeadEndPanel.h"
 #include "content/scenes/InGameEndScreens.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/InGameScreenArt.h"
@@ -8,12 +9,15 @@
 #include "content/ui/UiFactory.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/QuadRenderer.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "game/core/LevelEndingAnimManager.h"
 #include "game/ui/common/GoldCoinTmp.h"
+#include "game/ui/ingame/BombBlast.h"
 #include "game/ui/ingame/InGameGoldCurrencyUI.h"
 #include "game/ui/ingame/InGameUIManager.h"
+#include "game/ui/ingame/SettingsMenuOpener.h"
 #include "game/ui/ingame/buttons/RestartButton.h"
 
 namespace content {
@@ -35,6 +39,27 @@ engine::ParticleSystem& GoldGainEffect(engine::World& world) {
     effect.StartColor = {1.0f, 0.92f, 0.5f, 1.0f};
     effect.EndColor = {1.0f, 0.7f, 0.2f, 0.0f};
     return effect;
+}
+
+// Where a bomb that reaches 0 goes off: its shaking picture and the burst.
+void BuildBombBlast(engine::World& world) {
+    engine::SceneObject& object = world.CreateObject("BombBlast");
+    engine::SceneObject& picture = world.CreateObject("BombPicture", &object);
+    picture.SetActive(false);
+    auto& burst = world.CreateObject("BombBurst", &object).AddComponent<engine::ParticleSystem>();
+    burst.Duration = 0.15f;
+    burst.Burst = 60;
+    burst.StartLifetime = 0.6f;
+    burst.StartSpeed = 16.0f;
+    burst.SpeedVariation = 0.5f;
+    burst.Drag = 3.0f;
+    burst.StartSize = 1.0f;
+    burst.EndSize = 0.3f;
+    burst.StartColor = {1.0f, 0.85f, 0.35f, 1.0f};
+    burst.EndColor = {0.85f, 0.2f, 0.1f, 0.0f};
+    auto& blast = object.AddComponent<UI::InGame::BombBlast>();
+    blast.BombPicture = &picture.AddComponent<engine::QuadRenderer>();
+    blast.Burst = &burst;
 }
 
 // Beside the table's own top bar (back, level): the gold and the restart button.
@@ -69,6 +94,9 @@ void AddInGameScreens(engine::World& world) {
     BuildGoldAndRestart(world, canvas, manager);
     InGameStreakDisplays::Build(canvas, manager);
     InGameEndScreens::Build(canvas, manager);
+    if (const auto* settings = world.FindObjectOfType<UI::InGame::SettingsMenuOpener>()) manager.HowToPlayWarning = settings->HowToPlayWarning;
+    InGameDeadEndPanel::Build(world, canvas);
+    BuildBombBlast(world);
 }
 
 }  // namespace content

@@ -5,18 +5,19 @@
 #include <vector>
 
 #include "content/scenes/SceneBackdrop.h"
+#include "content/scenes/StatisticsPanel.h"
+#include "content/ui/ModalPanel.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Raster.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "game/ui/common/PanelAppear.h"
-#include "game/ui/ingame/buttons/PanelCloseBut.h"
 #include "game/ui/mainmenu/SettingsMenu.h"
 #include "game/ui/mainmenu/buttons/MenuButtons.h"
 #include "game/ui/mainmenu/buttons/MusicBut.h"
 #include "game/ui/mainmenu/buttons/SoundSFXBut.h"
+#include "game/ui/mainmenu/buttons/StatisticsBut.h"
 #include "game/ui/mainmenu/buttons/VibrationBut.h"
 
 namespace content {
@@ -28,7 +29,7 @@ using UI::MainMenu::Buttons::SettingToggleBut;
 
 // Reference units; a row's controls are 160 tall, 88 pixels on a phone.
 constexpr float PanelWidth = 900.0f;
-constexpr float HeaderHeight = 190.0f;
+constexpr float HeaderHeight = ModalPanel::HeaderHeight;
 constexpr float RowHeight = 180.0f;
 constexpr float FooterHeight = 40.0f;
 constexpr float ControlHeight = 160.0f;
@@ -95,40 +96,36 @@ Row HowToPlayRow() {
             }};
 }
 
-std::vector<Row> Rows() {
+Row StatisticsRow(engine::SceneObject& statistics) {
+    return {"StatisticsRow", [&statistics](engine::SceneObject& row) {
+                UiFactory::Button(row, "StatisticsBut", Placement::At({0.5f, 0.5f}, {0, 0}, {600, ControlHeight}), "STATISTICS",
+                                  SceneBackdrop::Teal())
+                    .GetObject()
+                    .AddComponent<UI::MainMenu::Buttons::StatisticsBut>()
+                    .StatisticsMenu = &statistics;
+            }};
+}
+
+std::vector<Row> Rows(engine::SceneObject& statistics) {
     return {
         SwitchRow<UI::MainMenu::Buttons::SoundSFXBut>("SoundRow", "Sound"),
         SwitchRow<UI::MainMenu::Buttons::MusicBut>("MusicRow", "Music"),
         SwitchRow<UI::MainMenu::Buttons::VibrationBut>("VibrationRow", "Vibration"),
         HowToPlayRow(),
+        StatisticsRow(statistics),
     };
 }
 
 }  // namespace
 
 engine::SceneObject& SettingsPanel::Build(engine::SceneObject& canvas) {
-    const std::vector<Row> rows = Rows();
+    const std::vector<Row> rows = Rows(StatisticsPanel::Build(canvas));
     float height = HeaderHeight + FooterHeight;
     for (const Row& row : rows) height += row.Shown ? RowHeight : 0.0f;
 
-    // A dim over everything that catches every press outside the panel.
-    auto& dim = UiFactory::Image(canvas, Name, Placement::Fill(), engine::Color::Black().WithAlpha(0.6f));
-    engine::SceneObject& root = dim.GetObject();
-    auto& rim = UiFactory::Image(root, "Panel", Placement::At({0.5f, 0.5f}, {0, 0}, {PanelWidth, height}), SceneBackdrop::Gold(),
-                                 UiFactory::RoundedSprite());
-    rim.Type = engine::UIImage::Kind::Sliced;
-    engine::SceneObject& panel = rim.GetObject();
-    auto& face = UiFactory::Image(panel, "Face", Placement::Fill(8.0f), SceneBackdrop::Plum(), UiFactory::RoundedSprite());
-    face.Type = engine::UIImage::Kind::Sliced;
-
-    auto& title = UiFactory::Label(panel, "Title", Placement::At({0.5f, 1.0f}, {-60, -HeaderHeight / 2}, {560, 120}), "Settings",
-                                   80, SceneBackdrop::Cream());
-    title.Shadow = engine::Color::Black().WithAlpha(0.45f);
-    UiFactory::Button(panel, "SettingsCloseBut",
-                      Placement::At({1.0f, 1.0f}, {-ControlHeight / 2 - 30, -HeaderHeight / 2}, {ControlHeight, ControlHeight}),
-                      "\u2715", SceneBackdrop::Teal())
-        .GetObject()
-        .AddComponent<UI::InGame::Buttons::PanelCloseBut>();
+    const ModalPanel frame = ModalPanel::Build(canvas, Name, {PanelWidth, height}, "Settings", "SettingsCloseBut");
+    engine::SceneObject& root = frame.Root;
+    engine::SceneObject& panel = frame.Panel;
 
     float top = HeaderHeight;
     for (const Row& row : rows) {
@@ -140,9 +137,6 @@ engine::SceneObject& SettingsPanel::Build(engine::SceneObject& canvas) {
     }
 
     root.AddComponent<UI::MainMenu::SettingsMenu>();
-    auto& appear = root.AddComponent<UI::PanelAppear>();
-    appear.Backdrop = &dim;
-    appear.Panel = &panel;
     root.SetActive(false);
     return root;
 }

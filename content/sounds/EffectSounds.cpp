@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "content/sounds/Synth.h"
+#include "game/cards/components/CardOpenClose.h"
 
 namespace content {
 
@@ -35,19 +36,21 @@ void CardOpenShortSFX(Synth& s) {
 }
 
 void CardOpenLongSFX(Synth& s) {
-    s.AddNoise({.Duration = 0.3f, .Amplitude = 0.8f, .Attack = 0.14f, .FromHz = 800.0f, .ToHz = 4200.0f, .Resonance = 0.9f,
+    // The swish of the flight, then the slap when the card lands on the open pile.
+    s.AddNoise({.Duration = 0.19f, .Amplitude = 0.8f, .Attack = 0.1f, .FromHz = 800.0f, .ToHz = 4200.0f, .Resonance = 0.9f,
                 .Seed = 23});
-    s.AddNoise({.Start = 0.05f, .Duration = 0.22f, .Amplitude = 0.25f, .Attack = 0.1f, .FromHz = 3000.0f, .ToHz = 7000.0f,
+    s.AddNoise({.Start = 0.03f, .Duration = 0.15f, .Amplitude = 0.25f, .Attack = 0.07f, .FromHz = 3000.0f, .ToHz = 7000.0f,
                 .Resonance = 2.0f, .Seed = 29});
-    CardSlap(s, 0.27f, 1.0f);
+    CardSlap(s, Cards::CardComponents::CardOpenClose::OpenDeckCardAnimDuration, 1.0f);
 }
 
 void PutInSlot(Synth& s) {
-    // A hollow wooden knock: a falling body tone, a higher block mode and a short click.
-    s.AddTone({.Duration = 0.14f, .Frequency = 190.0f, .EndFrequency = 140.0f, .Amplitude = 0.6f, .Attack = 0.001f,
-               .Decay = 0.035f, .Release = 0.03f});
-    s.AddTone({.Duration = 0.08f, .Frequency = 820.0f, .EndFrequency = 760.0f, .Amplitude = 0.35f, .Attack = 0.001f,
-               .Decay = 0.014f, .Release = 0.02f, .Overtones = {{2.3f, 0.4f, 0.5f}}});
+    // A hollow wooden knock: a falling body tone, a higher block mode and a short click. The
+    // body sits high enough for a phone's small speaker to play it.
+    s.AddTone({.Duration = 0.14f, .Frequency = 420.0f, .EndFrequency = 330.0f, .Amplitude = 0.5f, .Attack = 0.001f,
+               .Decay = 0.04f, .Release = 0.03f, .Harmonics = {1.0f, 0.25f}});
+    s.AddTone({.Duration = 0.1f, .Frequency = 1040.0f, .EndFrequency = 960.0f, .Amplitude = 0.4f, .Attack = 0.001f,
+               .Decay = 0.025f, .Release = 0.02f, .Overtones = {{2.3f, 0.4f, 0.5f}}});
     s.AddNoise({.Duration = 0.018f, .Amplitude = 0.4f, .Attack = 0.001f, .FromHz = 1800.0f, .ToHz = 1200.0f,
                 .Resonance = 1.2f, .Seed = 31});
 }
@@ -149,16 +152,16 @@ struct Effect {
     void (*Make)(Synth&);
 };
 constexpr Effect Effects[] = {
-    {"CardOpenLongSFX", 0.38f, 0.5f, &CardOpenLongSFX},
-    {"CardOpenShortSFX", 0.16f, 0.45f, &CardOpenShortSFX},
+    {"CardOpenLongSFX", 0.26f, 0.65f, &CardOpenLongSFX},
+    {"CardOpenShortSFX", 0.16f, 0.82f, &CardOpenShortSFX},
     {"GameFailSFX", 1.7f, 0.5f, &GameFailSFX},
-    {"GoldIncomeSFX", 0.6f, 0.5f, &GoldIncomeSFX},
+    {"GoldIncomeSFX", 0.7f, 0.5f, &GoldIncomeSFX},
     {"NewItemAppearSFX", 0.95f, 0.55f, &NewItemAppearSFX},
     {"WinSFX", 1.8f, 0.65f, &WinSFX},
     {"ComboMerge", 0.8f, 0.6f, &ComboMerge},
     {"CardComplete2048", 1.4f, 0.65f, &CardComplete2048},
     {"WildCardCollect", 1.1f, 0.55f, &WildCardCollect},
-    {"PutInSlot", 0.16f, 0.55f, &PutInSlot},
+    {"PutInSlot", 0.16f, 0.75f, &PutInSlot},
     {"Discard", 0.5f, 0.5f, &Discard},
 };
 static_assert(std::size(Effects) == EffectSounds::Count);
@@ -173,6 +176,7 @@ engine::AudioClipPtr EffectSounds::Make(Core::Sounds sound) {
     return std::make_shared<engine::AudioClip>(effect.Name, Synth::SampleRate, 1, frames, [&effect, frames] {
         Synth s(1, frames);
         effect.Make(s);
+        s.FadeOut(EndFadeSeconds);
         s.Normalize(effect.Peak);
         return s.TakeSamples();
     });

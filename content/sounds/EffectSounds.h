@@ -12,6 +12,8 @@ namespace content {
 class EffectSounds {
 public:
     static constexpr size_t Count = 11;
+    // Every effect fades to silence over its last moments, whatever its notes do there.
+    static constexpr float EndFadeSeconds = 0.015f;
 
     EffectSounds() = delete;
     // Null for a value that names no effect.

@@ -242,6 +242,15 @@ void Synth::Mix(const Synth& mono, size_t atFrame, float gain, float pan) {
     AddBlock(atFrame, first.data(), first.size(), gain * left, gain * right);
 }
 
+void Synth::FadeOut(float seconds) {
+    const size_t fade = std::min(_frames, FramesOf(seconds));
+    // Samples not taken yet are silent already.
+    for (size_t i = _frames - fade; i < _frames && i * _channels < _samples.size(); ++i) {
+        const float gain = static_cast<float>(_frames - 1 - i) / static_cast<float>(fade);
+        for (int c = 0; c < _channels; ++c) _samples[i * _channels + c] *= gain;
+    }
+}
+
 float Synth::Peak() const {
     float peak = 0.0f;
     for (float s : _samples) peak = std::max(peak, std::fabs(s));

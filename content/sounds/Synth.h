@@ -60,6 +60,8 @@ public:
     void AddNoise(const Noise& noise);
     // Adds a mono sound starting at a frame, panned when this one is stereo.
     void Mix(const Synth& mono, size_t atFrame, float gain, float pan = 0.0f);
+    // Fades the last seconds of the sound down to silence.
+    void FadeOut(float seconds);
     // Scales the loudest sample to this peak.
     void Normalize(float peak);
     float Peak() const;

@@ -36,6 +36,7 @@ private:
     float _playPitch = 1.0f;
     bool _playLoop = false;
     float _appliedVolume = -1.0f;
+    float _share = 1.0f;  // of the clip's loudness, when it started together with copies of itself
 };
 
 }  // namespace engine

@@ -66,7 +66,7 @@ void AudioSystem::End(AudioSource& source) {
     if (source._voice != 0) _backend->Stop(source._voice);
 }
 
-void AudioSystem::StartVoice(AudioSource& source) {
+void AudioSystem::StartVoice(AudioSource& source, float share) {
     float pitch = source.Pitch;
     if (!std::isfinite(pitch) || pitch < MinPitch || pitch > MaxPitch) {
         float safe = std::isfinite(pitch) ? std::clamp(pitch, MinPitch, MaxPitch) : 1.0f;
@@ -77,7 +77,28 @@ void AudioSystem::StartVoice(AudioSource& source) {
     source._playPitch = pitch;
     source._playLoop = source.Loop;
     source._appliedVolume = std::clamp(source.Volume, 0.0f, 1.0f);
-    source._voice = _backend->Start(source.Clip, pitch, source._appliedVolume, source._playLoop);
+    source._share = share;
+    source._voice = _backend->Start(source.Clip, pitch, source._appliedVolume * share, source._playLoop);
+}
+
+// Sources asked to play this frame start now, with the volume and pitch they were given since;
+// their time runs from the next frame. One clip started n times at once would sound n times as
+// loud, so each of them plays at 1/n: together they sound like the clip played once.
+void AudioSystem::StartWaiting() {
+    std::vector<AudioSource*> starting;
+    for (const Ref<AudioSource>& ref : _playing) {
+        AudioSource* source = ref.Get();
+        if (!source || !source->_playing || source->_voice != 0) continue;
+        // A clip still being made gets one share of its making a frame, then sounds; a silent
+        // backend needs no samples at all.
+        if (_backend->IsAudible() && !source->Clip->Prepare()) continue;
+        starting.push_back(source);
+    }
+    for (AudioSource* source : starting) {
+        const auto sameClip = std::count_if(starting.begin(), starting.end(),
+                                            [source](const AudioSource* other) { return other->Clip == source->Clip; });
+        StartVoice(*source, 1.0f / static_cast<float>(sameClip));
+    }
 }
 
 void AudioSystem::Tick(World&, float deltaTime) {
@@ -89,19 +110,11 @@ void AudioSystem::Tick(World&, float deltaTime) {
             source->Stop();
             continue;
         }
-        // A source asked to play this frame starts now, with the volume and pitch it was given
-        // since; its time runs from the next frame.
-        if (source->_voice == 0) {
-            // A clip still being made gets one share of its making a frame, then sounds; a
-            // silent backend needs no samples at all.
-            if (_backend->IsAudible() && !source->Clip->Prepare()) continue;
-            StartVoice(*source);
-            continue;
-        }
+        if (source->_voice == 0) continue;  // it starts below
         float volume = std::clamp(source->Volume, 0.0f, 1.0f);
         if (volume != source->_appliedVolume) {
             source->_appliedVolume = volume;
-            _backend->SetVolume(source->_voice, volume);
+            _backend->SetVolume(source->_voice, volume * source->_share);
         }
         const double length = static_cast<double>(source->Clip->Frames()) / source->Clip->SampleRate();
         source->_time += static_cast<double>(deltaTime) * source->_playPitch;
@@ -110,6 +123,7 @@ void AudioSystem::Tick(World&, float deltaTime) {
         else if (!source->_playLoop) source->Stop();
         else source->_time = 0.0;
     }
+    StartWaiting();
     std::erase_if(_playing, [](const Ref<AudioSource>& r) { return !r || !r->_playing; });
     _backend->Update();
 }

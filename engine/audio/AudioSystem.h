@@ -15,8 +15,9 @@ class SdlAudioBackend;
 class World;
 
 // Starts what was asked to play this frame (once its clip is made), keeps every playing
-// source's time on the world's clock and ends sources whose clip has run out. Busy only while
-// a clip that ends is playing or one is being made: looping music alone lets an idle window sleep.
+// source's time on the world's clock and ends sources whose clip has run out. Copies of one
+// clip started in the same frame share the loudness of a single play. Busy only while a clip
+// that ends is playing or one is being made: looping music alone lets an idle window sleep.
 class AudioSystem : public System {
 public:
     static constexpr float MinPitch = 0.05f;
@@ -53,7 +54,8 @@ private:
     void TakeDevice();
     void Begin(AudioSource& source);
     void End(AudioSource& source);
-    void StartVoice(AudioSource& source);
+    void StartWaiting();
+    void StartVoice(AudioSource& source, float share);
 
     std::unique_ptr<AudioBackend> _backend;
     std::future<Opened> _opening;  // the audio device on its way

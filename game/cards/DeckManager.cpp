@@ -10,6 +10,7 @@
 #include "game/cards/Card.h"
 #include "game/cards/CardList.h"
 #include "game/cards/HandSlotManager.h"
+#include "game/cards/components/CardOpenClose.h"
 #include "game/cards/components/interfaces/ICardCreator.h"
 #include "game/common/CorvaneExtensionMethods.h"
 #include "game/core/AnalyticsManager.h"
@@ -34,6 +35,7 @@ using Events::DeckManagerEvents;
 namespace {
 
 constexpr int CoinConvertingGroup = 1;
+const glm::vec3 FullSize{1.0f};
 
 }  // namespace
 
@@ -182,6 +184,7 @@ engine::Routine DeckManager::BuildAndArrangeDeck(std::vector<Ref<Card>> cards) {
         const glm::vec3 from = start->Position();
         card->MyTransform->SetPosition({from.x, from.y, card->MyTransform->Position().z});
         card->MyTransform->SetRotation(start->Rotation());
+        card->MyTransform->SetLocalScale(glm::vec3(RowCardScale(*card)));
         card->CloseCard();
         _closedCardsInDeck.push_back(cards[k]);
     }
@@ -228,6 +231,7 @@ void DeckManager::OpenTopCard() {
     const float z = topOpen ? static_cast<float>(layerZ) * Card::LayerZPadding : Card::LayerZPadding;
     const glm::vec3 spot{_deckOpenCardPos.x, _deckOpenCardPos.y, z};
     card->OpenDeckCard(spot, layerZ);
+    engine::Tweens::Scale(*card->MyTransform, FullSize, CardComponents::CardOpenClose::OpenDeckCardAnimDuration);
     card->SetInitPos(spot);
     // The older card stays visible below the new one but can no longer be picked.
     if (!_openedCardsInDeck.empty())
@@ -272,7 +276,16 @@ void DeckManager::OnPointerDown() {
         OpenTopCard();
         return;
     }
-    if (!Services::AdManager::Instance().IsRewardedAdAvailable() || Tutorials::IsTutorialRunning()) return;
+    AskForRewardedCards();
+}
+
+bool DeckManager::OffersRewardedCards() const {
+    return IsActiveAndEnabled() && !_isDisabled && _closedCardsInDeck.empty() && Services::AdManager::Instance().IsRewardedAdAvailable() &&
+           !Tutorials::IsTutorialRunning();
+}
+
+void DeckManager::AskForRewardedCards() {
+    if (!CanTap() || !OffersRewardedCards()) return;
     CoreEvents::OnInGameRewardedADStarted.Invoke();
     Ref<DeckManager> self(this);
     Services::AdManager::Instance().ShowRewardedAd(RewardedAdSource, [self](bool isRewarded) {
@@ -313,9 +326,18 @@ void DeckManager::AddRewardedCardsToDeck() {
 
 // --- laying out the row
 
-float DeckManager::GetFirstPosX(const Card& card) {
+float DeckManager::RowCardScale(const Card& card) const {
+    const float fullWidth = card.MyMeshRenderer ? std::abs(card.MyMeshRenderer->Width) : 0.0f;
+    if (fullWidth <= 0.0f) return 1.0f;
+    // A longer row has smaller cards, down to the size at which RowCardsSideBySide of them fit.
+    const int n = std::clamp(static_cast<int>(_cardsInDeck.size()), 1, RowCardsSideBySide);
+    const float rowCardWidth = DeckWidth - MinStripWidth * static_cast<float>(n - 1);
+    return std::min(1.0f, rowCardWidth / fullWidth);
+}
+
+float DeckManager::GetFirstPosX(const Card& card) const {
     const float width = card.MyMeshRenderer ? card.MyMeshRenderer->Width : 0.0f;
-    return std::abs(width * card.MyTransform->LossyScale().x) / 2.0f;
+    return std::abs(width * RowCardScale(card)) / 2.0f;
 }
 
 glm::vec3 DeckManager::RowPoint(const Card& card, int rowIndex) const {
@@ -323,7 +345,9 @@ glm::vec3 DeckManager::RowPoint(const Card& card, int rowIndex) const {
     const int n = static_cast<int>(_cardsInDeck.size());
     // The cards overlap more as the deck grows, so the row always fills DeckWidth.
     const float spacing = n > 1 ? (DeckWidth - 2.0f * h) / static_cast<float>(n - 1) : 0.0f;
-    return {h + spacing * static_cast<float>(rowIndex), _deckOpenCardLocalPos.y, RowDepth};
+    // Each card lies in front of the one before it, so each shows its strip on the left.
+    const float depth = RowDepth - RowDepthSpan * static_cast<float>(rowIndex) / static_cast<float>(std::max(n, 1));
+    return {h + spacing * static_cast<float>(rowIndex), _deckOpenCardLocalPos.y, depth};
 }
 
 void DeckManager::ArrangeCardsToDeck(const std::vector<Ref<Card>>& cards) {
@@ -343,6 +367,7 @@ void DeckManager::ArrangeCardsToDeck(const std::vector<Ref<Card>>& cards) {
         _arrangeFlights.emplace_back(engine::Tweens::LocalMove(*card->MyTransform, rowPoint, ArrangeDuration).OnComplete([self, ref, arrangement] {
             if (self && ref) self->OnCardArrangeComplete(ref.Get(), arrangement);
         }));
+        _arrangeFlights.emplace_back(engine::Tweens::Scale(*card->MyTransform, glm::vec3(RowCardScale(*card)), ArrangeDuration));
         card->SetInitPos(_myTransform->TransformPoint(rowPoint));
         if (card->ThisCardPlace == CardPlace::InTable) {
             // A wild card from the table lies straight in the row.
@@ -419,6 +444,8 @@ engine::Routine DeckManager::ConvertClosedCardsToCoin() {
     for (const Ref<Card>& ref : row) {
         Card* card = ref.Get();
         if (!card) continue;
+        // A row card turns into coins at full size, so its coins read like the table's.
+        card->MyTransform->SetLocalScale(FullSize);
         co_await engine::Seconds{card->ConvertToCoin()};
     }
     DeckManagerEvents::OnCardCoinConvertingFinished.Invoke();

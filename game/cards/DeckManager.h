@@ -32,9 +32,15 @@ public:
     // Where a wild card from the table joins the row: the fourth card from the bottom.
     static constexpr int WildCardRowIndex = 3;
     static constexpr int BottomLayerZ = -5;  // the first card of the row and of the open pile
-    // The closed row lies at this depth in the deck's own space, behind the deck's collider, so a
-    // tap anywhere on the row reaches the deck; a card joining the row takes it.
+    // The closed row lies from this depth in the deck's own space up to RowDepthSpan nearer, each
+    // card a little in front of the one before it, all behind the deck's collider, so a tap
+    // anywhere on the row reaches the deck; a card joining the row takes its depth there.
     static constexpr float RowDepth = 0.0f;
+    static constexpr float RowDepthSpan = 0.3f;
+    // Closed cards are drawn smaller in the row, so that a row of up to RowCardsSideBySide cards
+    // shows a strip of at least MinStripWidth of each; an opening card grows back on its flight.
+    static constexpr float MinStripWidth = 0.25f;
+    static constexpr int RowCardsSideBySide = 10;
     static constexpr float ArrangeDuration = 1.0f;
     static constexpr float WaitBetweenCards = 0.05f;
     // The open-card spot's marker lies this much further from the viewer than the spot itself.
@@ -72,6 +78,9 @@ public:
 
     // A tap on the deck opens its next card, or asks for the five rewarded ones when it is empty.
     void OnPointerDown() override;
+    // Whether an empty deck would give five more cards for an advertisement now, and asking for them.
+    bool OffersRewardedCards() const;
+    void AskForRewardedCards();
 
 protected:
     // Reads the open-card spot and the deck hint's point.
@@ -107,8 +116,10 @@ private:
 
     // A deck card made from the card template under the deck, placed in the deck without notice.
     Card* MakeDeckCard();
-    // Half the width of a deck card: the row's first card lies that far along the deck's x.
-    static float GetFirstPosX(const Card& card);
+    // How much smaller than its full size a card is drawn in the row the deck has now.
+    float RowCardScale(const Card& card) const;
+    // Half the width of a deck card in the row: the row's first card lies that far along the deck's x.
+    float GetFirstPosX(const Card& card) const;
     // Where the card with this row index rests, in the deck's own space.
     glm::vec3 RowPoint(const Card& card, int rowIndex) const;
     static Card* TopCardOf(const std::vector<engine::Ref<Card>>& cards);

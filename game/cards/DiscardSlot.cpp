@@ -105,12 +105,18 @@ void DiscardSlot::SetCounterColor(const engine::Color& color) {
     if (engine::QuadRenderer* counter = CounterQuad(CounterTMP.Get())) counter->GetMaterial().Tint = color;
 }
 
-void DiscardSlot::OnPointerDown() {
+void DiscardSlot::OnPointerDown() { AskForRewardedDiscard(); }
+
+bool DiscardSlot::OffersRewardedDiscard() const {
+    return IsActiveAndEnabled() && OfferIsDue() && !Tutorials::IsTutorialRunning();
+}
+
+void DiscardSlot::AskForRewardedDiscard() {
     // A closed gate also keeps a second request out while an advertisement runs.
     const Core::InputManager* gate = Core::InputManager::Instance;
     if (gate && !gate->CanInput()) return;
+    if (!OffersRewardedDiscard()) return;
     Services::AdManager& ads = Services::AdManager::Instance();
-    if (!ads.IsRewardedAdAvailable() || Stock() > 0 || Tutorials::IsTutorialRunning()) return;
     CoreEvents::OnInGameRewardedADStarted.Invoke();
     engine::Ref<DiscardSlot> self(this);
     ads.ShowRewardedAd(RewardedAdSource, [self](bool rewarded) { OnAddDiscardRewardedResult(self, rewarded); });

@@ -48,6 +48,10 @@ public:
 
     // A press on the slot: the advertisement offer, when it is on.
     void OnPointerDown() override;
+    // Whether the slot, in play with no discards left, would give one for an advertisement now,
+    // and asking for it.
+    bool OffersRewardedDiscard() const;
+    void AskForRewardedDiscard();
 
 protected:
     // Takes its parts and the counter's colour, and switches the offer on if it is due.

@@ -34,7 +34,9 @@ void LevelManager::OnActivate() {
     Events::CardManagerEvents::OnNoCardLeftInTable.AddListener(this, &LevelManager::OnNoCardLeftInTable);
     Events::CardManagerEvents::OnCardDeliveringFinished.AddListener(this, &LevelManager::OnCardDeliveringFinished);
     UI::InGame::Events::InGameUIEvents::OnClickRestartYes.AddListener(this, &LevelManager::OnClickRestartYes);
-    UI::InGame::Events::InGameUIEvents::OnClickHowToPlayYes.AddListener(this, &LevelManager::OnClickRestartYes);
+    UI::InGame::Events::InGameUIEvents::OnClickNoMovesRestart.AddListener(this, &LevelManager::OnClickNoMovesRestart);
+    UI::InGame::Events::InGameUIEvents::OnClickHowToPlayYes.AddListener(this, &LevelManager::OnLeaveLevel);
+    UI::InGame::Events::InGameUIEvents::OnClickLeaveLevelYes.AddListener(this, &LevelManager::OnLeaveLevel);
     Core::Events::LevelEndingAnimManagerEvents::OnAllEndingAnimsFinished.AddListener(this, &LevelManager::OnAllEndingAnimsFinished);
 }
 
@@ -42,7 +44,9 @@ void LevelManager::OnDeactivate() {
     Events::CardManagerEvents::OnNoCardLeftInTable.RemoveListener(this, &LevelManager::OnNoCardLeftInTable);
     Events::CardManagerEvents::OnCardDeliveringFinished.RemoveListener(this, &LevelManager::OnCardDeliveringFinished);
     UI::InGame::Events::InGameUIEvents::OnClickRestartYes.RemoveListener(this, &LevelManager::OnClickRestartYes);
-    UI::InGame::Events::InGameUIEvents::OnClickHowToPlayYes.RemoveListener(this, &LevelManager::OnClickRestartYes);
+    UI::InGame::Events::InGameUIEvents::OnClickNoMovesRestart.RemoveListener(this, &LevelManager::OnClickNoMovesRestart);
+    UI::InGame::Events::InGameUIEvents::OnClickHowToPlayYes.RemoveListener(this, &LevelManager::OnLeaveLevel);
+    UI::InGame::Events::InGameUIEvents::OnClickLeaveLevelYes.RemoveListener(this, &LevelManager::OnLeaveLevel);
     Core::Events::LevelEndingAnimManagerEvents::OnAllEndingAnimsFinished.RemoveListener(this,
                                                                                       &LevelManager::OnAllEndingAnimsFinished);
 }
@@ -113,16 +117,22 @@ void LevelManager::OnCardDeliveringFinished() {
     if (_isEmptyLevel) OnNoCardLeftInTable();
 }
 
-void LevelManager::OnClickRestartYes() { EndWithFail(); }
+void LevelManager::OnClickRestartYes() { EndWithFail(LevelFailReason::Restarted); }
 
-void LevelManager::EndWithFail() {
+void LevelManager::OnClickNoMovesRestart() { EndWithFail(LevelFailReason::NoMovesLeft); }
+
+// Leaving mid-level loses it like a confirmed restart; the scene is changed by the game flow.
+void LevelManager::OnLeaveLevel() { EndWithFail(LevelFailReason::Left); }
+
+void LevelManager::EndWithFail(LevelFailReason reason) {
     if (_end != End::None) return;
     _end = End::Failed;
+    _failReason = reason;
     CoreEvents::OnLevelFail.Invoke();
 }
 
-void LevelManager::FailLevel() {
-    if (LevelManager* driver = engine::World::Current().FindObjectOfType<LevelManager>()) driver->EndWithFail();
+void LevelManager::FailLevel(LevelFailReason reason) {
+    if (LevelManager* driver = engine::World::Current().FindObjectOfType<LevelManager>()) driver->EndWithFail(reason);
     else CoreEvents::OnLevelFail.Invoke();
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/cards/LevelFailReason.h"
 
 namespace LevelEditors::SavingSystem {
 struct CardData;
@@ -37,13 +38,19 @@ public:
     // the level file is missing or is no level.
     bool LoadLevel();
 
-    // A bomb that reaches 0 fails the level: through the scene's driver, which ends a level once,
-    // or at once when no level is being driven.
-    static void FailLevel();
+    // Fails the level (a bomb that reaches 0): through the scene's driver, which ends a level
+    // once, or at once when no level is being driven.
+    static void FailLevel(LevelFailReason reason);
+    // Why the level was lost; meaningful once it has failed.
+    LevelFailReason GetFailReason() const { return _failReason; }
+    // Neither won, being won nor lost yet.
+    bool IsInPlay() const { return _end == End::None; }
 
     void OnNoCardLeftInTable();
     void OnCardDeliveringFinished();
     void OnClickRestartYes();
+    void OnClickNoMovesRestart();
+    void OnLeaveLevel();
     void OnAllEndingAnimsFinished();
 
 protected:
@@ -60,10 +67,11 @@ private:
 
     // A level ends once: the first of a win and a fail is the end everyone hears of.
     enum class End { None, Winning, Won, Failed };
-    void EndWithFail();
+    void EndWithFail(LevelFailReason reason);
 
     bool _isEmptyLevel = false;
     End _end = End::None;
+    LevelFailReason _failReason = LevelFailReason::Restarted;
 };
 
 }  // namespace Cards

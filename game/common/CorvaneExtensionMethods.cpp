@@ -1,5 +1,6 @@
 #include "game/common/CorvaneExtensionMethods.h"
 
+#include <algorithm>
 #include <limits>
 
 void CorvaneExtensionMethods::ChangeX(engine::Transform& transform, float value) {
@@ -73,4 +74,8 @@ void CorvaneExtensionMethods::SafeSet(int thisInt, int intToSet, int& protectedI
     if (intToSet < 0) protectedInt = 0;
     else if (intToSet == std::numeric_limits<int>::max()) protectedInt = thisInt;
     else protectedInt = intToSet;
+}
+
+int CorvaneExtensionMethods::SaturatingSum(int value, int64_t change) {
+    return static_cast<int>(std::clamp<int64_t>(value + change, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,4 +78,6 @@ public:
     // Stores intToSet into protectedInt, but never a negative value (0 instead), and keeps thisInt when
     // intToSet is the largest int (an overflowed sum).
     static void SafeSet(int thisInt, int intToSet, int& protectedInt);
+    // A sum past either end of an int stays at that end instead of wrapping round.
+    static int SaturatingSum(int value, int64_t change);
 };

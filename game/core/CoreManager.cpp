@@ -8,6 +8,7 @@
 #include "game/core/SettingsManager.h"
 #include "game/core/SoundManager.h"
 #include "game/progress/PlayerManager.h"
+#include "game/progress/StatisticsManager.h"
 
 namespace Core {
 
@@ -28,7 +29,7 @@ bool CoreManager::BeforeSceneLoad() {
     SettingsManager::LoadSettings();
     return CreateManager<GameManager>(GameManagerPath) && CreateManager<PlayerManager>(PlayerManagerPath) &&
            CreateManager<Cards::CardList>(CardListPath) && CreateManager<SoundManager>(SoundManagerPath) &&
-           CreateManager<AnalyticsManager>(AnalyticsManagerPath);
+           CreateManager<AnalyticsManager>(AnalyticsManagerPath) && CreateManager<StatisticsManager>(StatisticsManagerPath);
 }
 
 }  // namespace Core

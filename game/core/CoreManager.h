@@ -12,8 +12,9 @@ public:
     static constexpr const char* CardListPath = "CardList";
     static constexpr const char* SoundManagerPath = "SoundManager";
     static constexpr const char* AnalyticsManagerPath = "AnalyticsManager";
+    static constexpr const char* StatisticsManagerPath = "StatisticsManager";
 
-    // Loads the settings and creates the five persistent managers in order. False when a
+    // Loads the settings and creates the six persistent managers in order. False when a
     // template is missing: that manager and the later ones are not created.
     static bool BeforeSceneLoad();
 };

@@ -28,6 +28,8 @@ void GameManager::OnActivate() {
     InGameUIEvents::OnClickTryAgainButton.AddListener(this, &GameManager::OnClickTryAgainButton);
     InGameUIEvents::OnClickHowToPlayYes.AddListener(this, &GameManager::OnClickHowToPlayYes);
     InGameUIEvents::OnClickWinContinueButton.AddListener(this, &GameManager::OnClickWinContinueButton);
+    InGameUIEvents::OnClickLeaveLevelYes.AddListener(this, &GameManager::OnClickLeaveLevelYes);
+    InGameUIEvents::OnClickBackToRoomButton.AddListener(this, &GameManager::OnClickBackToRoomButton);
 }
 
 void GameManager::LoadLevelScene(const char* sceneName) {
@@ -58,5 +60,7 @@ void GameManager::OnClickHowToPlayButton() {
 void GameManager::OnClickHowToPlayYes() { LoadInTutorialScene(); }
 void GameManager::OnClickTryAgainButton() { LoadInGameScene(); }
 void GameManager::OnClickWinContinueButton() { LoadMainMenuScene(); }
+void GameManager::OnClickLeaveLevelYes() { LoadMainMenuScene(); }
+void GameManager::OnClickBackToRoomButton() { LoadMainMenuScene(); }
 
 }  // namespace Core

@@ -32,6 +32,8 @@ private:
     void OnClickHowToPlayYes();
     void OnClickTryAgainButton();
     void OnClickWinContinueButton();
+    void OnClickLeaveLevelYes();
+    void OnClickBackToRoomButton();
 
     bool _subscribed = false;
 };

@@ -1,7 +1,6 @@
 #include "game/progress/PlayerManager.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "engine/core/Registry.h"
@@ -24,11 +23,6 @@ using SavingSystems::ItemData;
 using SavingSystems::SavingSystem;
 
 namespace {
-
-// A sum past either end of an int stays at that end instead of wrapping round.
-int SaturatingSum(int value, int64_t change) {
-    return static_cast<int>(std::clamp<int64_t>(value + change, INT_MIN, INT_MAX));
-}
 
 // The first record of item iD in the first record of the room; null when either is missing.
 template <class Rooms>
@@ -74,8 +68,8 @@ void PlayerManager::SetGold(int amount) {
     if (SoundManager::Instance) SoundManager::Instance->PlaySFX(Sounds::GoldIncomeSFX);
     CoreEvents::OnPlayerGoldSet.Invoke(_gold);
 }
-void PlayerManager::AddGold(int amount) { SetGold(SaturatingSum(_gold, amount)); }
-void PlayerManager::SpendGold(int amount) { SetGold(SaturatingSum(_gold, -int64_t{amount})); }
+void PlayerManager::AddGold(int amount) { SetGold(CorvaneExtensionMethods::SaturatingSum(_gold, amount)); }
+void PlayerManager::SpendGold(int amount) { SetGold(CorvaneExtensionMethods::SaturatingSum(_gold, -int64_t{amount})); }
 
 void PlayerManager::SetWildCards(int amount) {
     CorvaneExtensionMethods::SafeSet(_wildCards, amount, _wildCards);
@@ -83,18 +77,18 @@ void PlayerManager::SetWildCards(int amount) {
     CoreEvents::OnRemainingWildCardSet.Invoke(_wildCards);
 }
 void PlayerManager::AddWildCard(int amount) {
-    SetWildCards(SaturatingSum(_wildCards, amount));
+    SetWildCards(CorvaneExtensionMethods::SaturatingSum(_wildCards, amount));
     CoreEvents::OnWildCardAdded.Invoke(amount);
 }
-void PlayerManager::SpendWildCard(int amount) { SetWildCards(SaturatingSum(_wildCards, -int64_t{amount})); }
+void PlayerManager::SpendWildCard(int amount) { SetWildCards(CorvaneExtensionMethods::SaturatingSum(_wildCards, -int64_t{amount})); }
 
 void PlayerManager::SetDiscards(int amount) {
     CorvaneExtensionMethods::SafeSet(_discards, amount, _discards);
     SavingSystem::SavePlayer();
     CoreEvents::OnRemainingDiscardSet.Invoke(_discards);
 }
-void PlayerManager::AddDiscards(int amount) { SetDiscards(SaturatingSum(_discards, amount)); }
-void PlayerManager::SpendDiscards(int amount) { SetDiscards(SaturatingSum(_discards, -int64_t{amount})); }
+void PlayerManager::AddDiscards(int amount) { SetDiscards(CorvaneExtensionMethods::SaturatingSum(_discards, amount)); }
+void PlayerManager::SpendDiscards(int amount) { SetDiscards(CorvaneExtensionMethods::SaturatingSum(_discards, -int64_t{amount})); }
 
 void PlayerManager::LendStock() { _stockOnLoan = Stock{_wildCards, _discards}; }
 
@@ -108,7 +102,7 @@ void PlayerManager::CreatePlayer() { CopyFrom(SavingSystems::PlayerData{}); }
 
 void PlayerManager::LevelUp() {
     _currentLevel = _currentLevel == LastLevelIndex ? RewindLevelIndex : _currentLevel + 1;
-    _totalLevelsPlayed = SaturatingSum(_totalLevelsPlayed, 1);
+    _totalLevelsPlayed = CorvaneExtensionMethods::SaturatingSum(_totalLevelsPlayed, 1);
     SavingSystem::SavePlayer();
 }
 

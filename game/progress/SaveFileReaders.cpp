@@ -6,6 +6,7 @@
 #include "game/core/AnalyticsManager.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/SavingSystem.h"
+#include "game/progress/StatisticsData.h"
 #include "game/progress/TutorialData.h"
 #include "services/LocalServices.h"
 
@@ -17,6 +18,7 @@ const std::vector<SaveFileReader>& SaveFileReaders::All() {
          [](const std::string& path) { SavingSystem::ReadPlayer(path); }},
         {"tutorial", SavingSystem::TutorialSaveName,
          [](const std::string& path) { SavingSystem::ReadTutorialData(path); }},
+        {"stats", SavingSystem::StatisticsSaveName, [](const std::string& path) { SavingSystem::ReadStatistics(path); }},
         {"settings", engine::KeyValueStore::FileName, [](const std::string& path) { engine::KeyValueStore::Open(path); }},
         {"services", Services::LocalServices::GroupsFileName,
          [](const std::string& path) {

@@ -6,6 +6,7 @@
 #include "game/progress/JsonRecord.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/PlayerManager.h"
+#include "game/progress/StatisticsData.h"
 #include "game/progress/TutorialData.h"
 
 namespace Core::SavingSystems {
@@ -65,6 +66,16 @@ std::optional<TutorialData> SavingSystem::ReadTutorialData(const std::string& pa
 }
 
 std::string SavingSystem::GetTutorialSavePath() { return engine::DataDirectory::Path() + "/" + TutorialSaveName; }
+
+void SavingSystem::SaveStatistics(const StatisticsData& statistics) {
+    WriteRecord(GetStatisticsSavePath(), statistics.ToJson());
+}
+
+std::optional<StatisticsData> SavingSystem::ReadStatistics(const std::string& path) {
+    return ReadInto<StatisticsData>(path, "StatisticsData", StatisticsSaveName);
+}
+
+std::string SavingSystem::GetStatisticsSavePath() { return engine::DataDirectory::Path() + "/" + StatisticsSaveName; }
 
 bool SavingSystem::WriteRecord(const std::string& path, const nlohmann::ordered_json& record) {
     return engine::SaveFile::WriteRecord(path, record, Indent);

@@ -7,6 +7,7 @@
 namespace Core::SavingSystems {
 
 struct PlayerData;
+struct StatisticsData;
 struct TutorialData;
 
 // Writes and reads the player file, one JSON record in the data folder. A write replaces the
@@ -18,6 +19,7 @@ public:
 
     static constexpr const char* PlayerSaveName = "Player.sav";
     static constexpr const char* TutorialSaveName = "Tutorial.sav";
+    static constexpr const char* StatisticsSaveName = "Stats.sav";
 
     // Writes the player manager's progress. A failed write is logged; the next save tries again.
     static void SavePlayer();
@@ -36,6 +38,13 @@ public:
     // The tutorial flags kept in this file; nothing when there is no usable one.
     static std::optional<TutorialData> ReadTutorialData(const std::string& path);
     static std::string GetTutorialSavePath();
+
+    // The statistics, written whole; a failed write is logged.
+    static void SaveStatistics(const StatisticsData& statistics);
+    // The statistics kept in this file; nothing when there is no usable one (a damaged one has
+    // been moved aside), and the counting starts from zero.
+    static std::optional<StatisticsData> ReadStatistics(const std::string& path);
+    static std::string GetStatisticsSavePath();
 
     // The mechanism every save file of the game goes through (engine::SaveFile has the rules).
     // Pretty-printed; false (logged) when the file could not be written or must not be.

@@ -1,10 +1,10 @@
 #include "game/tutorials/TutorialPresence.h"
 
 #include "engine/core/World.h"
-#include "game/core/GameManager.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace Tutorials {
 
-bool IsTutorialRunning() { return engine::World::Current().ActiveSceneName() == Core::GameManager::InTutorialSceneName; }
+bool IsTutorialRunning() { return engine::World::Current().FindObjectOfType<TutorialManager>() != nullptr; }
 
 }  // namespace Tutorials

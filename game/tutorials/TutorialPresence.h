@@ -2,8 +2,8 @@
 
 namespace Tutorials {
 
-// True while the tutorial teaches the table: the deck, the wild card slot and the discard slot
-// then offer no rewarded advertisements.
+// True while a tutorial manager is in the scene, teaching the table: the deck, the wild card
+// slot and the discard slot then offer no rewarded advertisements.
 bool IsTutorialRunning();
 
 }  // namespace Tutorials

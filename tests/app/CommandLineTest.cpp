@@ -1,5 +1,4 @@
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,28 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameRun.h"
 #include "engine/PlatformTempFolder.h"
 
 namespace {
 
-struct Outcome {
-    int ExitCode = -1;
-    std::string Output;
-};
+using Outcome = GameRun;
 
 // Starts the game with these arguments and waits for it.
-Outcome Start(const std::string& arguments) {
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + PARLOUR_BINARY + " " +
-                                arguments + " 2>&1";
-    Outcome run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) run.Output.append(buffer, got);
-    int status = ::pclose(pipe);
-    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+Outcome Start(const std::string& arguments) { return GameRun::Of(HeadlessEnvironment + PARLOUR_BINARY + " " + arguments); }
 
 class CommandLineTest : public ::testing::Test {
 protected:

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "SoundMeasure.h"
 #include "content/sounds/EffectSounds.h"
 #include "content/sounds/SoundLibrary.h"
 #include "content/sounds/SoundManagerTemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "game/cards/components/CardOpenClose.h"
 #include "game/core/SoundManager.h"
 
 namespace {
@@ -79,7 +81,7 @@ TEST(SoundEffectsTest, EffectsMoveTheWayTheyAreMeantTo) {
         bool Rises;
     };
     const Case cases[] = {
-        {Sounds::CardOpenLongSFX, 0.02f, 0.1f, 0.15f, 0.25f, true},   // the swish goes up
+        {Sounds::CardOpenLongSFX, 0.02f, 0.06f, 0.1f, 0.145f, true},  // the swish goes up
         {Sounds::Discard, 0.02f, 0.15f, 0.3f, 0.45f, false},          // the whoosh goes down
         {Sounds::WildCardCollect, 0.0f, 0.06f, 0.36f, 0.5f, true},    // the arpeggio climbs
         {Sounds::NewItemAppearSFX, 0.0f, 0.04f, 0.27f, 0.4f, true},   // the sparkle climbs
@@ -93,6 +95,50 @@ TEST(SoundEffectsTest, EffectsMoveTheWayTheyAreMeantTo) {
         if (c.Rises) EXPECT_GT(late, early * 1.2f) << clip->Name();
         else EXPECT_LT(late, early / 1.2f) << clip->Name();
     }
+}
+
+// A sound cut off above silence ends on a click.
+TEST(SoundEffectsTest, EveryEffectFadesToSilenceBeforeItsLastSample) {
+    for (const Named& effect : AllEffects) {
+        const engine::AudioClipPtr clip = content::EffectSounds::Make(effect.Sound);
+        const auto& samples = clip->Samples();
+        const size_t fadeFrames = soundmeasure::Rate * 15 / 1000;
+        const float before = PeakOf(samples, samples.size() - 2 * fadeFrames, samples.size() - fadeFrames);
+        EXPECT_LT(std::fabs(samples.back()), 1e-4f) << effect.Name;
+        EXPECT_LT(PeakOf(samples, samples.size() - fadeFrames / 5), 0.2f * std::max(before, 0.01f)) << effect.Name;
+        EXPECT_LT(PeakOf(samples, samples.size() - fadeFrames), 0.02f) << effect.Name;
+    }
+}
+
+// The two sounds heard most often, at every card turned and every card put down.
+TEST(SoundEffectsTest, TheShortFlipAndThePutInSlotAreAsLoudAsTheOtherEffectsOnASmallSpeaker) {
+    std::vector<float> others;
+    for (const Named& effect : AllEffects)
+        if (effect.Sound != Sounds::CardOpenShortSFX && effect.Sound != Sounds::PutInSlot)
+            others.push_back(soundmeasure::Loudness(content::EffectSounds::Make(effect.Sound)->Samples()));
+    std::nth_element(others.begin(), others.begin() + others.size() / 2, others.end());
+    const float median = others[others.size() / 2];
+    for (Sounds frequent : {Sounds::CardOpenShortSFX, Sounds::PutInSlot}) {
+        engine::AudioClipPtr clip = content::EffectSounds::Make(frequent);
+        const auto& samples = clip->Samples();
+        EXPECT_GT(soundmeasure::Loudness(samples), median - 2.0f) << clip->Name();
+        EXPECT_LT(soundmeasure::Loudness(samples), median + 3.0f) << clip->Name();
+        const double above = soundmeasure::Energy(soundmeasure::OnSmallSpeaker(samples)) / soundmeasure::Energy(samples);
+        EXPECT_GT(above, 0.85) << clip->Name() << " is mostly too low for a small speaker";
+    }
+}
+
+// The slap is the low thud of the card on the pile; the swish before it is high.
+TEST(SoundEffectsTest, TheLongFlipSlapsWhenTheDeckCardLandsOnTheOpenPile) {
+    const engine::AudioClipPtr clip = content::EffectSounds::Make(Sounds::CardOpenLongSFX);
+    const auto& samples = clip->Samples();
+    const std::vector<float> thud = soundmeasure::Filtered(samples, 400.0f, false);
+    const float peak = soundmeasure::Peak(thud);
+    size_t onset = 0;
+    while (onset < thud.size() && std::fabs(thud[onset]) < 0.5f * peak) ++onset;
+    const float landing = Cards::CardComponents::CardOpenClose::OpenDeckCardAnimDuration;
+    EXPECT_NEAR(static_cast<float>(onset) / soundmeasure::Rate, landing, 0.012f);
+    EXPECT_FLOAT_EQ(landing, 0.15f);
 }
 
 TEST(SoundEffectsTest, AValueThatNamesNoEffectMakesNoClip) {

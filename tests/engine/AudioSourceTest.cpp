@@ -196,6 +196,35 @@ TEST_F(AudioSourceTest, AClipMadeInStepsGetsOneStepAFrameAndSoundsOnceItIsMade) 
     EXPECT_FALSE(world.IsBusy());
 }
 
+// Four cards turned open at once must not sound four times as loud as one.
+TEST_F(AudioSourceTest, OneClipStartedSeveralTimesInAFrameSharesTheLoudnessOfOnePlay) {
+    auto& backend = Recording();
+    auto flip = audiotest::ToneClip(1.0f, 1000, "flip");
+    auto chime = audiotest::ToneClip(1.0f, 1000, "chime");
+    std::vector<engine::AudioSource*> flips;
+    for (int i = 0; i < 4; ++i) {
+        flips.push_back(&Source(flip));
+        flips.back()->Play();
+    }
+    auto& other = Source(chime);
+    other.Volume = 0.8f;
+    other.Play();
+    world.Step(Dt);
+    ASSERT_EQ(backend.Starts.size(), 5u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(backend.Starts[i].Volume, 0.25f) << i;
+    EXPECT_FLOAT_EQ(backend.Starts[4].Volume, 0.8f);
+
+    // Its share stays with a voice when its volume changes; a play in a later frame has its own.
+    flips[0]->Volume = 0.5f;
+    auto& later = Source(flip);
+    later.Play();
+    world.Step(Dt);
+    ASSERT_EQ(backend.Volumes.size(), 1u);
+    EXPECT_FLOAT_EQ(backend.Volumes[0].second, 0.125f);
+    ASSERT_EQ(backend.Starts.size(), 6u);
+    EXPECT_FLOAT_EQ(backend.Starts[5].Volume, 1.0f);
+}
+
 TEST_F(AudioSourceTest, NothingPlaysWithoutAClipOrOnAnInactiveObject) {
     PlatformLogCapture log;
     auto& empty = Source(nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -55,10 +56,15 @@ TEST_F(RoutineTest, SecondsWaitResumesInTheFirstFrameAtOrAfterTheTime) {
 
 // Game time as double seconds: a month of play at 144 frames a second still moves the clock
 // by every frame, so waits last as long as at the start.
-class RoutineClockTest : public RoutineTest, public ::testing::WithParamInterface<double> {};
+struct ClockCase {
+    std::string Name;
+    double StartTime;
+};
+
+class RoutineClockTest : public RoutineTest, public ::testing::WithParamInterface<ClockCase> {};
 
 TEST_P(RoutineClockTest, WaitsAndDelayedDestroysKeepTrueTimeFarIntoTheGame) {
-    world.StartClockAt(GetParam());
+    world.StartClockAt(GetParam().StartTime);
     constexpr float Frame = 1.0f / 144;
     int resumedAfter = 0;
     owner.StartRoutine([](int& frames, engine::World& w, float frame) -> engine::Routine {
@@ -73,11 +79,14 @@ TEST_P(RoutineClockTest, WaitsAndDelayedDestroysKeepTrueTimeFarIntoTheGame) {
     // The first frames at or after 0.49 s and 0.99 s.
     EXPECT_EQ(resumedAfter, 71);
     EXPECT_EQ(frames, 143);
-    EXPECT_NEAR(world.Time() - GetParam(), 143 * static_cast<double>(Frame), 1e-6);
+    EXPECT_NEAR(world.Time() - GetParam().StartTime, 143 * static_cast<double>(Frame), 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartTimes, RoutineClockTest,
-                         ::testing::Values(0.0, 3600.0 * 36, 524288.0, 30 * 86400.0, 1e7));
+                         ::testing::Values(ClockCase{"at the start", 0.0}, ClockCase{"after 36 hours", 3600.0 * 36},
+                                           ClockCase{"at two to the nineteenth seconds", 524288.0},
+                                           ClockCase{"after a month", 30 * 86400.0}, ClockCase{"after ten million seconds", 1e7}),
+                         ByCaseName{});
 
 TEST_F(RoutineTest, StoppingTheRoutinesOfOneOwnerLeavesEveryOtherRunning) {
     std::vector<Owner*> owners;

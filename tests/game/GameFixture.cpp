@@ -5,8 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/PointerAt.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/UIText.h"
 #include "game/cards/CardList.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/DiscardSlot.h"
@@ -15,6 +17,7 @@
 #include "game/cards/WildCardSlot.h"
 #include "game/core/CoreManager.h"
 #include "game/core/InputManager.h"
+#include "game/ui/ingame/texts/LevelFailReasonTmp.h"
 #include "game/core/events/CardEvents.h"
 #include "game/core/events/CardManagerEvents.h"
 #include "game/core/events/CoreEvents.h"
@@ -111,7 +114,8 @@ void GameFixture::WriteFiles(const std::string& levelText, const PlayerStart& pl
                                                          {"Gold", player.Gold},
                                                          {"WildCards", player.WildCards},
                                                          {"Discards", player.Discards},
-                                                         {"TotalLevelsPlayed", player.TotalLevelsPlayed}}
+                                                         {"TotalLevelsPlayed", player.TotalLevelsPlayed},
+                                                         {"CurrentLivingRoom", player.CurrentLivingRoom}}
                                               .dump();
     std::ofstream(data / "Tutorial.sav") << nlohmann::json{{"PlayerDataVersion", 1},
                                                            {"IsFirstWildCardGiven", player.WildCardHintShown},
@@ -124,6 +128,7 @@ void GameFixture::Boot(const content::LaunchOptions& options) {
     ASSERT_FALSE(_booted) << "the game starts once a test";
     _booted = true;
     content::GameSetup::PreparePlatform(options);
+    if (audioBackend) world.AddSystem(std::make_unique<engine::AudioSystem>(std::move(audioBackend)));
     content::GameSetup::AddSystems(world, false);
 }
 
@@ -244,6 +249,12 @@ Cards::DeckManager& GameFixture::Deck() { return *world.FindObjectOfType<Cards::
 Cards::WildCardSlot& GameFixture::WildSlot() { return *world.FindObjectOfType<Cards::WildCardSlot>(); }
 Cards::DiscardSlot& GameFixture::Discard() { return *world.FindObjectOfType<Cards::DiscardSlot>(); }
 UI::InGame::InGameUIManager& GameFixture::Screens() { return *world.FindObjectOfType<UI::InGame::InGameUIManager>(); }
+std::string GameFixture::FailReasonShown() {
+    engine::SceneObject* screen = Screens().GetFailScreen();
+    auto* reason = screen ? screen->GetComponentInChildren<UI::InGame::Texts::LevelFailReasonTmp>(true) : nullptr;
+    auto* label = reason ? reason->GetObject().GetComponent<engine::UIText>() : nullptr;
+    return label ? label->Text : "(no reason on the fail screen)";
+}
 const Cards::CardList& GameFixture::Catalogue() { return *Cards::CardList::Instance; }
 
 engine::SceneObject& GameFixture::Object(const std::string& name) {

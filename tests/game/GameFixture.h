@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/PlatformTempFolder.h"
 #include "engine/core/Channel.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PointerAt.h"
 #include "game/cards/Card.h"
@@ -93,6 +95,7 @@ struct PlayerStart {
     int WildCards = 0;
     int Discards = 1;
     int TotalLevelsPlayed = 20;
+    int CurrentLivingRoom = 1;
     // The once-only hints already shown.
     bool WildCardHintShown = true;
     bool First2048HintShown = true;
@@ -178,6 +181,8 @@ public:
     Cards::WildCardSlot& WildSlot();
     Cards::DiscardSlot& Discard();
     UI::InGame::InGameUIManager& Screens();
+    // What the fail screen of the player's group says about why the level was lost.
+    std::string FailReasonShown();
     static const Cards::CardList& Catalogue();
     engine::SceneObject& Object(const std::string& name);
     // The table card resting at this point (its position in the level file).
@@ -224,6 +229,9 @@ public:
     engine::World world;
     Services::ScriptedServices* services = nullptr;
     NoticeLog notices;
+    // Set before starting to hear the game through this backend (a mixer rendered by the test)
+    // instead of silence.
+    std::unique_ptr<engine::AudioBackend> audioBackend;
 
 private:
     void ListenToTable();

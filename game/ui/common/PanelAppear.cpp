@@ -1,5 +1,7 @@
 #include "game/ui/common/PanelAppear.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIImage.h"
@@ -17,16 +19,28 @@ void PanelAppear::OnCreate() {
     if (engine::UIImage* backdrop = Backdrop.Get()) _backdropColor = backdrop->Color;
 }
 
+float PanelAppear::RestScale() const {
+    engine::UIRect* rect = PanelRect();
+    engine::Transform* parent = rect ? rect->GetTransform().Parent() : nullptr;
+    engine::UIRect* room = parent ? parent->GetObject().GetComponent<engine::UIRect>() : nullptr;
+    if (!FitsInParent || !room) return 1.0f;
+    const glm::vec2 size = rect->Size();
+    const glm::vec2 space = room->Size() - glm::vec2(2.0f * FitMargin);
+    if (size.x <= 0.0f || size.y <= 0.0f || space.x <= 0.0f || space.y <= 0.0f) return 1.0f;
+    return std::min({1.0f, space.x / size.x, space.y / size.y});
+}
+
 void PanelAppear::OnActivate() {
     engine::UIRect* rect = PanelRect();
     if (!rect) return;
     PutAtRest();
+    const float restScale = RestScale();
     rect->SetAnchoredPosition(_restPosition + SlideFrom);
-    rect->GetTransform().SetLocalScale(glm::vec3(StartScale));
+    rect->GetTransform().SetLocalScale(glm::vec3(StartScale * restScale));
     engine::Tweens::To<glm::vec2>(
         rect->GetObject(), [rect] { return rect->AnchoredPosition(); }, [rect](const glm::vec2& p) { rect->SetAnchoredPosition(p); },
         _restPosition, Duration);
-    engine::Tweens::Scale(rect->GetTransform(), glm::vec3(1.0f), Duration).SetEase(engine::Ease::OutBack);
+    engine::Tweens::Scale(rect->GetTransform(), glm::vec3(restScale), Duration).SetEase(engine::Ease::OutBack);
     if (engine::UIImage* backdrop = Backdrop.Get()) {
         backdrop->Color = _backdropColor.WithAlpha(0.0f);
         engine::Tweens::To<float>(

@@ -18,13 +18,18 @@ namespace UI {
 // closed panel never lingers under the next press.
 class PanelAppear : public engine::Component {
 public:
-    static constexpr float Duration = 0.25f;
+    static constexpr float DefaultDuration = 0.25f;
 
     // --- set in the scene
+    float Duration = DefaultDuration;
     engine::Ref<engine::UIImage> Backdrop;   // optional: the dim behind the panel
     engine::Ref<engine::SceneObject> Panel;  // the part that moves; this object when unset
     glm::vec2 SlideFrom{0.0f, -80.0f};       // start offset from its place, in reference units
     float StartScale = 0.85f;
+    // A panel taller or wider than its parent, on a short landscape screen, rests smaller so it
+    // shows whole, this far from the parent's edges.
+    bool FitsInParent = false;
+    float FitMargin = 20.0f;
 
 protected:
     // Notes where the panel rests and how dark the backdrop is.
@@ -36,6 +41,8 @@ protected:
 
 private:
     engine::UIRect* PanelRect() const;
+    // The scale the panel rests at: 1, or less when it must fit in its parent.
+    float RestScale() const;
     void PutAtRest();
 
     glm::vec2 _restPosition{0.0f};

@@ -1,6 +1,8 @@
 #include "game/ui/ingame/InGameUIManager.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "game/cards/LevelManager.h"
 #include "game/core/AnalyticsManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/events/ComboManagerEvents.h"
@@ -8,6 +10,8 @@
 #include "game/core/events/InGameUIEvents.h"
 #include "game/core/events/LevelEndingAnimManagerEvents.h"
 #include "game/progress/PlayerManager.h"
+#include "game/ui/ingame/BombBlast.h"
+#include "game/ui/ingame/texts/LevelFailReasonTmp.h"
 #include "game/ui/ingame/texts/LevelGoldEarnedTmp.h"
 
 namespace UI::InGame {
@@ -23,6 +27,7 @@ void InGameUIManager::OnActivate() {
     ComboManagerEvents::OnStreakIncreased.AddListener(this, &InGameUIManager::OnStreakIncreased);
     InGameUIEvents::OnClickRestartButton.AddListener(this, &InGameUIManager::OnClickRestartButton);
     InGameUIEvents::OnClickRestartYes.AddListener(this, &InGameUIManager::OnClickRestartYes);
+    InGameUIEvents::OnClickLeaveLevelButton.AddListener(this, &InGameUIManager::OnClickLeaveLevelButton);
     LevelEndingAnimManagerEvents::StartConvertingDeckCards.AddListener(this, &InGameUIManager::OnStartedConvertingDeckCards);
 }
 
@@ -32,6 +37,7 @@ void InGameUIManager::OnDeactivate() {
     ComboManagerEvents::OnStreakIncreased.RemoveListener(this, &InGameUIManager::OnStreakIncreased);
     InGameUIEvents::OnClickRestartButton.RemoveListener(this, &InGameUIManager::OnClickRestartButton);
     InGameUIEvents::OnClickRestartYes.RemoveListener(this, &InGameUIManager::OnClickRestartYes);
+    InGameUIEvents::OnClickLeaveLevelButton.RemoveListener(this, &InGameUIManager::OnClickLeaveLevelButton);
     LevelEndingAnimManagerEvents::StartConvertingDeckCards.RemoveListener(this,
                                                                           &InGameUIManager::OnStartedConvertingDeckCards);
 }
@@ -60,16 +66,41 @@ void InGameUIManager::ShowEndScreen(engine::SceneObject* screen) {
     Show(StreakSlider, false);
     Show(Streak2048, false);
     // A bomb may end the level while the confirmation is open; its yes must not fail it twice.
-    Show(RestartWarning, false);
+    CloseQuestions();
     if (screen) screen->SetActive(true);
 }
 
+void InGameUIManager::CloseQuestions() {
+    Show(RestartWarning, false);
+    Show(LeaveLevelWarning, false);
+    Show(HowToPlayWarning, false);
+}
+
 void InGameUIManager::OnLevelFail() {
-    ShowEndScreen(GetFailScreen());
+    const Cards::LevelManager* driver = GetWorld().FindObjectOfType<Cards::LevelManager>();
+    const Cards::LevelFailReason reason = driver ? driver->GetFailReason() : Cards::LevelFailReason::Restarted;
+    // A player who left is on the way to another scene; the fail screen would only flash.
+    engine::SceneObject* screen = reason == Cards::LevelFailReason::Left ? nullptr : GetFailScreen();
+    ShowEndScreen(nullptr);
+    // A bomb goes off where it lay before the screen covers the table.
+    if (screen && reason == Cards::LevelFailReason::BombWentOff)
+        StartRoutine(ShowFailScreenAfter(engine::Ref<engine::SceneObject>(screen), reason, BombBlast::Length));
+    else if (screen) ShowFailScreen(*screen, reason);
     if (Core::SoundManager* sounds = Core::SoundManager::Instance) {
         sounds->PlaySFX(Core::Sounds::GameFailSFX);
         sounds->StopMusic();
     }
+}
+
+void InGameUIManager::ShowFailScreen(engine::SceneObject& screen, Cards::LevelFailReason reason) {
+    screen.SetActive(true);
+    for (Texts::LevelFailReasonTmp* why : screen.GetComponentsInChildren<Texts::LevelFailReasonTmp>()) why->SetReason(reason);
+}
+
+engine::Routine InGameUIManager::ShowFailScreenAfter(engine::Ref<engine::SceneObject> screen, Cards::LevelFailReason reason,
+                                                     float seconds) {
+    co_await engine::Seconds{seconds};
+    if (engine::SceneObject* shown = screen.Get()) ShowFailScreen(*shown, reason);
 }
 
 void InGameUIManager::OnLevelSuccess() {
@@ -104,11 +135,13 @@ void InGameUIManager::OnClickRestartButton() { Show(RestartWarning, true); }
 
 void InGameUIManager::OnClickRestartYes() { Show(RestartWarning, false); }
 
+void InGameUIManager::OnClickLeaveLevelButton() { Show(LeaveLevelWarning, true); }
+
 // The level is won from here on: neither a restart nor leaving may cut its pay short.
 void InGameUIManager::OnStartedConvertingDeckCards() {
     Show(RestartButton, false);
     Show(BackButton, false);
-    Show(RestartWarning, false);
+    CloseQuestions();
 }
 
 }  // namespace UI::InGame

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/cards/LevelFailReason.h"
 
 namespace engine {
 class SceneObject;
@@ -19,6 +21,9 @@ public:
     engine::Ref<engine::SceneObject> NoMetaWinScreen;   // every other group
     engine::Ref<engine::SceneObject> NoMetaFailScreen;  // every other group
     engine::Ref<engine::SceneObject> RestartWarning;
+    // The other questions that lose the level: leaving by the back arrow, leaving for the lessons.
+    engine::Ref<engine::SceneObject> LeaveLevelWarning;
+    engine::Ref<engine::SceneObject> HowToPlayWarning;
     engine::Ref<engine::SceneObject> GreatStreak;
     engine::Ref<engine::SceneObject> GoodStreak;
     engine::Ref<engine::SceneObject> StreakOnFire;
@@ -43,9 +48,14 @@ private:
     void OnStreakIncreased(int streak);
     void OnClickRestartButton();
     void OnClickRestartYes();
+    void OnClickLeaveLevelButton();
     void OnStartedConvertingDeckCards();
     // Everything the finished level no longer offers goes; the screen comes with its sound.
     void ShowEndScreen(engine::SceneObject* screen);
+    void ShowFailScreen(engine::SceneObject& screen, Cards::LevelFailReason reason);
+    engine::Routine ShowFailScreenAfter(engine::Ref<engine::SceneObject> screen, Cards::LevelFailReason reason, float seconds);
+    // An ending leaves nothing to answer: a yes now would end the level a second time.
+    void CloseQuestions();
     static bool IsMetaGroup();
     static void Show(const engine::Ref<engine::SceneObject>& object, bool shown);
     // Shows a banner from the start of its animation, also when it is still showing.

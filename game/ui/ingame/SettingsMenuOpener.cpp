@@ -1,6 +1,8 @@
 #include "game/ui/ingame/SettingsMenuOpener.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "game/cards/LevelManager.h"
 #include "game/core/events/MainMenuUIEvents.h"
 
 namespace UI::InGame {
@@ -23,6 +25,9 @@ void SettingsMenuOpener::OnClickSettingsButton() {
 
 void SettingsMenuOpener::OnClickHowToPlayButton() {
     if (engine::SceneObject* menu = SettingsMenu.Get()) menu->SetActive(false);
+    // Once the level is being won its pay is on the way; leaving then would lose a won level.
+    const Cards::LevelManager* driver = GetWorld().FindObjectOfType<Cards::LevelManager>();
+    if (driver && !driver->IsInPlay()) return;
     if (engine::SceneObject* warning = HowToPlayWarning.Get()) warning->SetActive(true);
 }
 

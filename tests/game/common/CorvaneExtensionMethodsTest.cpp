@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "game/common/CorvaneExtensionMethods.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float eps = 1e-4f) {
 }
 
 struct InsertCase {
+    std::string Name;
     int Position;
     std::vector<std::string> Expected;
 };
@@ -30,12 +32,16 @@ TEST_P(InsertToIndexPositions, PutsTheItemAtAPositionCountedFromOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, InsertToIndexPositions,
-                         ::testing::Values(InsertCase{1, {"x", "a", "b", "c"}}, InsertCase{3, {"a", "b", "x", "c"}},
-                                           InsertCase{4, {"a", "b", "c", "x"}},
+                         ::testing::Values(InsertCase{"first", 1, {"x", "a", "b", "c"}},
+                                           InsertCase{"third", 3, {"a", "b", "x", "c"}},
+                                           InsertCase{"after the last", 4, {"a", "b", "c", "x"}},
                                            // outside 1..n+1: logged, and the item goes to the nearer end
-                                           InsertCase{0, {"x", "a", "b", "c"}}, InsertCase{9, {"a", "b", "c", "x"}}));
+                                           InsertCase{"zero", 0, {"x", "a", "b", "c"}},
+                                           InsertCase{"far past the end", 9, {"a", "b", "c", "x"}}),
+                         ByCaseName{});
 
 struct SafeSetCase {
+    std::string Name;
     int ThisInt, IntToSet, Stored;
 };
 
@@ -48,8 +54,9 @@ TEST_P(SafeSetValues, NeverStoresANegativeOrAnOverflowedValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SafeSetValues,
-                         ::testing::Values(SafeSetCase{7, -3, 0}, SafeSetCase{7, INT_MAX, 7}, SafeSetCase{7, 12, 12},
-                                           SafeSetCase{7, 0, 0}));
+                         ::testing::Values(SafeSetCase{"negative", 7, -3, 0}, SafeSetCase{"overflowing", 7, INT_MAX, 7},
+                                           SafeSetCase{"larger", 7, 12, 12}, SafeSetCase{"zero", 7, 0, 0}),
+                         ByCaseName{});
 
 class TransformHelpers : public ::testing::Test {
 protected:

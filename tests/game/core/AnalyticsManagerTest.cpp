@@ -1,6 +1,7 @@
 #include <climits>
 #include <optional>
 #include <sstream>
+#include <string>
 
 #include "content/autoplay/Autoplay.h"
 #include "game/cards/DeckManager.h"
@@ -12,6 +13,7 @@
 #include "tests/game/GameFixture.h"
 #include "game/progress/PlayerData.h"
 #include "tests/game/meta/RoomScreenFixture.h"
+#include "tests/CaseName.h"
 
 namespace game_test {
 namespace {
@@ -122,6 +124,7 @@ protected:
 };
 
 struct RoomCase {
+    std::string Name;
     int CurrentLivingRoom;
     int ReportedRoom;
 };
@@ -153,7 +156,9 @@ TEST_P(RoomScreenReportTest, MetaLoadedAndTheIntroSpeechNameTheNextLevelAndARoom
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomScreenReportTest,
-                         ::testing::Values(RoomCase{1, 1}, RoomCase{3, 3}, RoomCase{4, 3}));
+                         ::testing::Values(RoomCase{"first room", 1, 1}, RoomCase{"last room", 3, 3},
+                                           RoomCase{"past the last room", 4, 3}),
+                         ByCaseName{});
 
 TEST_F(AnalyticsEventsTest, TheIdentifierIsLevelsPlayedTimesAThousandPlusOneForAnyCountASaveMayHold) {
     struct Case {

@@ -11,6 +11,7 @@
 #include "game/core/events/InGameUIEvents.h"
 #include "game/core/events/MainMenuUIEvents.h"
 #include "services/ScriptedServices.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ protected:
 };
 
 struct GroupCase {
+    std::string Name;
     int Group;
     std::string Scene;
 };
@@ -72,8 +74,10 @@ TEST_P(MainMenuByGroup, LoadsTheRoomScreenOfThePlayersGroup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, MainMenuByGroup,
-                         ::testing::Values(GroupCase{1, "MainMenu"}, GroupCase{2, "MainMenuNoMeta"}, GroupCase{3, "Login"},
-                                           GroupCase{0, "Login"}));
+                         ::testing::Values(GroupCase{"with the rooms", 1, "MainMenu"},
+                                           GroupCase{"without the rooms", 2, "MainMenuNoMeta"},
+                                           GroupCase{"unknown group", 3, "Login"}, GroupCase{"no group", 0, "Login"}),
+                         ByCaseName{});
 
 TEST_F(GameFlowTest, LevelSwitchAnnouncesBeforeAndAfterTheRequestWhileTheOldSceneListens) {
     Core::GameManager::LoadInGameScene();

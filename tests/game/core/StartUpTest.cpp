@@ -16,6 +16,7 @@
 #include "game/core/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "game/progress/PlayerManager.h"
+#include "game/progress/StatisticsManager.h"
 #include "services/ScriptedServices.h"
 
 namespace {
@@ -53,10 +54,10 @@ protected:
     engine::World world;
 };
 
-TEST_F(StartUpTest, CreatesTheFivePersistentManagersInOrderEachReadyBeforeTheNext) {
+TEST_F(StartUpTest, CreatesTheSixPersistentManagersInOrderEachReadyBeforeTheNext) {
     std::vector<std::string> seen;
     // Each template is wrapped so that it sees which managers exist when it is created.
-    for (const char* name : {"GameManager", "PlayerManager", "CardList", "SoundManager", "AnalyticsManager"}) {
+    for (const char* name : {"GameManager", "PlayerManager", "CardList", "SoundManager", "AnalyticsManager", "StatisticsManager"}) {
         std::string path = std::string(Core::CoreManager::CorePath) + name;
         auto original = *engine::TemplateRegistry::Find(path);
         engine::TemplateRegistry::Register(path, [original, name, &seen](engine::World& w) -> engine::SceneObject& {
@@ -66,15 +67,17 @@ TEST_F(StartUpTest, CreatesTheFivePersistentManagersInOrderEachReadyBeforeTheNex
             if (Core::PlayerManager::Instance) ready += " player";
             if (Cards::CardList::Instance) ready += " cards";
             if (Core::SoundManager::Instance) ready += " sound";
+            if (Core::AnalyticsManager::Instance) ready += " analytics";
             seen.push_back(ready);
             return original(w);
         });
     }
     ASSERT_TRUE(Core::CoreManager::BeforeSceneLoad());
     EXPECT_EQ(seen, (std::vector<std::string>{"GameManager:", "PlayerManager: game", "CardList: game player",
-                                              "SoundManager: game player cards", "AnalyticsManager: game player cards sound"}));
-    EXPECT_NE(Core::AnalyticsManager::Instance, nullptr);
-    EXPECT_EQ(world.ObjectCount(), 5u);
+                                              "SoundManager: game player cards", "AnalyticsManager: game player cards sound",
+                                              "StatisticsManager: game player cards sound analytics"}));
+    EXPECT_NE(Core::StatisticsManager::Instance, nullptr);
+    EXPECT_EQ(world.ObjectCount(), 6u);
     content::GameSetup::RegisterContent();  // restores the plain templates for the other tests
 }
 

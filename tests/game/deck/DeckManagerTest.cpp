@@ -1,14 +1,18 @@
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/cards/CardTemplates.h"
 #include "game/cards/LevelManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/QuadRenderer.h"
+#include "game/cards/components/CardOpenClose.h"
 #include "game/cards/components/CardToCoinConverter.h"
 #include "game/core/events/CardEvents.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/core/events/DeckManagerEvents.h"
+#include "tests/CaseName.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {
@@ -19,8 +23,39 @@ using Cards::Events::CardEvents;
 using Cards::Events::DeckManagerEvents;
 using Core::Events::CoreEvents;
 
-// Half a card's width: where the first card of the row lies along the deck's x.
-constexpr float H = content::CardTemplates::Width / 2;
+// Where a card of the row lies along the deck's x: its left and right edges, and its depth.
+struct RowSpan {
+    float Left;
+    float Right;
+    float Z;
+};
+
+RowSpan SpanOf(const Card& card) {
+    const glm::vec3 at = card.MyTransform->LocalPosition();
+    const float half = card.MyMeshRenderer->Width * card.MyTransform->LocalScale().x / 2;
+    return {at.x - half, at.x + half, at.z};
+}
+
+// How much of the card shows past the cards in front of it; a card at the same depth may be
+// drawn either way, so it counts as in front.
+float VisibleWidth(const std::vector<Card*>& row, const Card& card) {
+    const RowSpan own = SpanOf(card);
+    std::vector<std::pair<float, float>> covers;
+    for (const Card* other : row) {
+        if (other == &card) continue;
+        const RowSpan span = SpanOf(*other);
+        if (span.Z <= own.Z + 1e-5f) covers.emplace_back(std::max(span.Left, own.Left), std::min(span.Right, own.Right));
+    }
+    std::sort(covers.begin(), covers.end());
+    float visible = 0.0f;
+    float from = own.Left;
+    for (const auto& [left, right] : covers) {
+        if (right <= left) continue;
+        if (left > from) visible += left - from;
+        from = std::max(from, right);
+    }
+    return visible + std::max(0.0f, own.Right - from);
+}
 
 class DeckManagerTest : public GameFixture {
 protected:
@@ -38,6 +73,35 @@ protected:
         for (const auto& card : Deck().GetClosedCardsInDeck()) row.push_back(card.Get());
         return row;
     }
+    // The closed row reads as a row: its cards, drawn alike and smaller than on the table, lie
+    // left to right in row order within DeckWidth, each nearer than the one before it and
+    // showing a strip of at least MinStripWidth (up to RowCardsSideBySide cards), clear of the
+    // open card's spot.
+    void ExpectRowLaidOut() {
+        const std::vector<Card*> row = ClosedRow();
+        ASSERT_FALSE(row.empty());
+        const float rowScale = row.front()->MyTransform->LocalScale().x;
+        EXPECT_LT(rowScale, 1.0f);
+        const float fullHalfWidth = row.front()->MyMeshRenderer->Width / 2;
+        const float openSpotLeft = Deck().GetTransform().InverseTransformPoint(Deck().GetDeckOpenCardPos()).x - fullHalfWidth;
+        for (size_t i = 0; i < row.size(); ++i) {
+            SCOPED_TRACE("row card " + std::to_string(i));
+            const RowSpan span = SpanOf(*row[i]);
+            ExpectNear(row[i]->MyTransform->LocalScale(), glm::vec3(rowScale));
+            EXPECT_GE(span.Left, -1e-4f);
+            EXPECT_LE(span.Right, DeckManager::DeckWidth + 1e-4f);
+            EXPECT_LT(span.Right, openSpotLeft);
+            EXPECT_LE(span.Z, DeckManager::RowDepth + 1e-5f);
+            EXPECT_GE(span.Z, DeckManager::RowDepth - DeckManager::RowDepthSpan - 1e-5f);
+            if (i > 0) {
+                EXPECT_GT(span.Left, SpanOf(*row[i - 1]).Left) << "left to right";
+                EXPECT_LT(span.Z, SpanOf(*row[i - 1]).Z) << "in front of the card before it";
+            }
+            if (row.size() <= static_cast<size_t>(DeckManager::RowCardsSideBySide)) {
+                EXPECT_GE(VisibleWidth(row, *row[i]), DeckManager::MinStripWidth - 1e-4f);
+            }
+        }
+    }
     bool InTable(const Card& card) {
         for (const auto& c : Cards::CardManager::Instance->CardsInTable)
             if (c == &card) return true;
@@ -49,33 +113,54 @@ protected:
 
 // --- the row
 
-class DeckRowGeometry : public DeckManagerTest, public ::testing::WithParamInterface<int> {};
+struct RowCase {
+    std::string Name;
+    int DeckSize;
+};
+
+class DeckRowGeometry : public DeckManagerTest, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(DeckRowGeometry, FillsTheDeckWidthFromTheFirstCardsLeftEdgeToTheLastCardsRightEdge) {
-    const int n = GetParam();
+    const int n = GetParam().DeckSize;
     Start(n, TableOf({1}));
     Run(0.1f + 0.05f * static_cast<float>(n) + 1.0f);  // the build-up has ended; the deal has not
-    ASSERT_EQ(Deck().GetClosedCardsInDeck().size(), static_cast<size_t>(n));
-    const float spacing = n == 1 ? 0.0f : (DeckManager::DeckWidth - 2 * H) / static_cast<float>(n - 1);
+    const std::vector<Card*> row = ClosedRow();
+    ASSERT_EQ(row.size(), static_cast<size_t>(n));
+    ExpectRowLaidOut();
     for (int i = 0; i < n; ++i) {
-        Card& card = *Deck().GetClosedCardsInDeck()[i];
         SCOPED_TRACE("card " + std::to_string(i));
-        ExpectNear(card.MyTransform->LocalPosition(), {H + spacing * static_cast<float>(i), 0.0f, 0.0f});
-        ExpectNear(card.InitPos, card.MyTransform->Position());
-        EXPECT_EQ(card.LayerZ, i - 5);
-        EXPECT_TRUE(card.IsClosed);
-        EXPECT_EQ(card.ThisCardPlace, CardPlace::InDeck);
+        ExpectNear(row[i]->InitPos, row[i]->MyTransform->Position());
+        EXPECT_EQ(row[i]->LayerZ, i - 5);
+        EXPECT_TRUE(row[i]->IsClosed);
+        EXPECT_EQ(row[i]->ThisCardPlace, CardPlace::InDeck);
     }
-    const auto& row = Deck().GetClosedCardsInDeck();
-    EXPECT_NEAR(row.front()->MyTransform->LocalPosition().x - H, 0.0f, 1e-4f);
-    if (n > 1) {
-        EXPECT_NEAR(row.back()->MyTransform->LocalPosition().x + H, DeckManager::DeckWidth, 1e-4f);
-    }
+    EXPECT_NEAR(SpanOf(*row.front()).Left, 0.0f, 1e-4f);
+    EXPECT_NEAR(SpanOf(*row.back()).Right, DeckManager::DeckWidth, 1e-4f);
     EXPECT_EQ(Deck().GetOpenedCardsInDeck().size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DeckRowGeometry, ::testing::Values(1, 2, 7),
-                         [](const auto& info) { return "Deck" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Sizes, DeckRowGeometry,
+                         ::testing::Values(RowCase{"one card", 1}, RowCase{"two cards", 2}, RowCase{"seven cards", 7},
+                                           RowCase{"ten cards", 10}, RowCase{"the largest shipped deck", 15}),
+                         ByCaseName{});
+
+// The card leaves the row small and reaches the open spot at full size, and the row stays as it was.
+TEST_F(DeckManagerTest, AnOpeningCardGrowsToFullSizeOnItsFlightToTheSpot) {
+    StartAndDeal(6, {{5, {-7.0f, 12.0f}}});
+    const float rowScale = ClosedRow().front()->MyTransform->LocalScale().x;
+    ASSERT_TRUE(TapOpens());
+    Card& opening = *Deck().GetCurrentOpenCard();
+    Run(Cards::CardComponents::CardOpenClose::OpenDeckCardAnimDuration / 2);
+    const float halfway = opening.MyTransform->LocalScale().x;
+    EXPECT_GT(halfway, rowScale);
+    EXPECT_LT(halfway, 1.0f);
+    Run(Cards::CardComponents::CardOpenClose::OpenDeckCardAnimDuration);
+    ExpectNear(opening.MyTransform->LocalScale(), glm::vec3(1.0f));
+    const glm::vec3 spot = Deck().GetDeckOpenCardPos();
+    EXPECT_NEAR(opening.MyTransform->Position().x, spot.x, 1e-3f);
+    EXPECT_NEAR(opening.MyTransform->Position().y, spot.y, 1e-3f);
+    ExpectRowLaidOut();
+}
 
 TEST_F(DeckManagerTest, TheTopCardOpensOntoTheSpotWhenTheDealEnds) {
     ListenToDeck();
@@ -244,10 +329,7 @@ TEST_P(DeckWildCardJoin, AnUncoveredWildCardFliesIntoTheRowAndLeavesTheTableWhen
     EXPECT_TRUE(wild.IsClosed);
     EXPECT_EQ(wild.LayerZ, static_cast<int>(GetParam().RowIndex) - 5);
     EXPECT_GT(std::abs(glm::dot(wild.MyTransform->Rotation(), glm::quat(1, 0, 0, 0))), 0.9999f) << "it lies straight";
-    EXPECT_NEAR(wild.MyTransform->LocalPosition().x,
-                H + (DeckManager::DeckWidth - 2 * H) / static_cast<float>(Deck().GetCardsInDeck().size() - 1) *
-                        static_cast<float>(GetParam().RowIndex),
-                1e-3f);
+    ExpectRowLaidOut();
     // The next tap opens the top of the row: the wild card only when it joined at the end.
     ASSERT_TRUE(TapOpens());
     EXPECT_EQ(Deck().GetCurrentOpenCard(), row.back());
@@ -267,7 +349,7 @@ TEST_F(DeckManagerTest, AWildCardFromHighOnTheTableLiesInTheRowAndTapsOnItOpenTh
     DragToSlot(TableCardAt({0.0f, 6.5f}), 0);
     Run(DeckManager::ArrangeDuration);
     ASSERT_EQ(wild.ThisCardPlace, CardPlace::InDeck);
-    EXPECT_FLOAT_EQ(wild.MyTransform->LocalPosition().z, DeckManager::RowDepth);
+    ExpectRowLaidOut();
 
     std::vector<glm::vec3> places;
     for (Card* card : ClosedRow()) places.push_back(card->MyTransform->Position());

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Registry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,21 +22,6 @@ using Core::Events::CoreEvents;
 
 class WildCardSlotTest : public GameFixture {
 protected:
-    void TearDown() override {
-        if (_tutorial) engine::SceneRegistry::Register(Core::GameManager::InTutorialSceneName, *_tutorial);
-        GameFixture::TearDown();
-    }
-
-    // The level scene as the tutorial scene: the same table under the name "Tutorial".
-    void StartInTutorialScene(int deckSize, const std::vector<TableCard>& table, const PlayerStart& player) {
-        Start(deckSize, table, player);
-        if (const auto* tutorial = engine::SceneRegistry::Find(Core::GameManager::InTutorialSceneName)) _tutorial = *tutorial;
-        engine::SceneRegistry::Register(Core::GameManager::InTutorialSceneName,
-                                        *engine::SceneRegistry::Find(Core::GameManager::InGameSceneName));
-        world.LoadSceneNow(Core::GameManager::InTutorialSceneName);
-        Deal();
-    }
-
     glm::vec3 SlotPosition() { return WildSlot().MyTransform->Position(); }
     // Presses the slot where its wild cards wait and carries the top one to the point.
     void DragWildCardTo(const glm::vec3& to) { Drag(SlotPosition(), to); }
@@ -58,7 +42,6 @@ protected:
     }
 
 private:
-    std::optional<engine::SceneRegistry::Builder> _tutorial;
 };
 
 TEST_F(WildCardSlotTest, EachWildCardInStockWaitsInvisiblyOnTheSlot) {
@@ -156,14 +139,25 @@ TEST_F(WildCardSlotTest, AWildCardEarnedWhileTheSlotIsOutOfPlayBringsItBack) {
     EXPECT_FALSE(WildSlot().GetCurrentWildCards().front()->GetIsInputLocked());
 }
 
+// The first lesson plays with no wild card, no discard and an empty deck while advertisements are
+// to be had, and still nothing offers one.
 TEST_F(WildCardSlotTest, TheTutorialSceneShowsNoOfferAndPlaysNoAdvertisement) {
-    StartInTutorialScene(1, TableOf({1}), {});
-    ASSERT_EQ(world.ActiveSceneName(), "Tutorial");
+    PlayerStart player;
+    player.Discards = 0;
+    Start(0, TableOf({1}), player, 1, Core::GameManager::InTutorialSceneName);
+    ASSERT_TRUE(RunUntil([&] { return CanInput(); }, 5.0f)) << "the first lesson is up";
+    ASSERT_EQ(PlayerManager().GetWildCards(), 0);
+    ASSERT_EQ(PlayerManager().GetDiscards(), 0);
+    ASSERT_TRUE(Deck().GetClosedCardsInDeck().empty());
+    services->SetRewardedAdAvailable(false);
+    services->SetRewardedAdAvailable(true);
+    Frame();
     EXPECT_FALSE(OfferShown());
+    EXPECT_FALSE(Discard().IsRewardedClickEnabled());
+    EXPECT_FALSE(Deck().IsRewardedButtonActive());
     Tap(SlotPosition());
     WildSlot().OnPointerDown();  // even a press that reached the slot
-    EXPECT_TRUE(Deck().GetClosedCardsInDeck().empty());
-    EXPECT_FALSE(Deck().IsRewardedButtonActive());
+    Tap(Discard().GetTransform().Position());
     TapDeck();
     EXPECT_TRUE(services->AdRequests.empty());
     EXPECT_TRUE(CanInput());

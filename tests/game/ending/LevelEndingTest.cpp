@@ -131,7 +131,7 @@ TEST_F(LevelEndingTest, NothingEndsALevelAgainWhileItsCoinsAreCounted) {
     // Its yes, the back arrow and a bomb reaching 0 come too late.
     UI::InGame::Events::InGameUIEvents::OnClickRestartYes.Invoke();
     Click(Screens().BackButton.Get());
-    Cards::LevelManager::FailLevel();
+    Cards::LevelManager::FailLevel(Cards::LevelFailReason::BombWentOff);
     Run(3 * BetweenCards + 0.2f);
     EXPECT_EQ(notices.Count("LevelFail"), 0u);
     EXPECT_EQ(notices.Names(Ending), (std::vector<std::string>{"SuccessAnims", "Converting", "Coins", "Coins", "Coins", "Converted",

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,18 @@ TEST_F(RoomProgression, TheFirstPurchaseOfTheFinalStepFinishesTheRoomAndTheEndCa
     Steps(60 * 5);
     EXPECT_NEAR(endCamera->GetTransform().Position().x, 1.0f, 1e-3f);
     EXPECT_NEAR(endCamera->GetTransform().Position().z, -4.0f, 1e-3f);
+}
+
+// The statistics hear the purchase and the finished room as they happen.
+TEST_F(RoomProgression, TheLastPurchaseOfARoomCountsItsPriceAsSpentAndTheRoomAsFinished) {
+    WriteSave(SaveWith(1, 1, json::array({Record(1, 2, 15), Record(2, 1, 21), Record(3, 1, 33), Record(4, 0, 0)})));
+    OpenRoomScreen();
+    Slot(4).UpgradeItem(0);
+    std::ifstream in(root / "data" / "Stats.sav");
+    const json statistics = json::parse(in);
+    EXPECT_EQ(statistics["RoomsFinished"], 1);
+    EXPECT_EQ(statistics["GoldSpent"], 400);
+    EXPECT_EQ(statistics["GoldEarned"], 0);
 }
 
 TEST_F(RoomProgression, APurchaseBeforeTheFinalStepDoesNotFinishTheRoom) {

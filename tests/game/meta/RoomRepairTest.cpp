@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "tests/CaseName.h"
 #include "tests/game/meta/RoomScreenFixture.h"
 
 namespace meta_test {
@@ -118,6 +119,7 @@ TEST_F(RoomRepair, AMissingRoomFileLeavesThePlainScreen) {
 }
 
 struct FovCase {
+    std::string Name;
     int Width, Height;
     float Degrees;
 };
@@ -132,7 +134,9 @@ TEST_P(RoomCameraFov, BothCamerasWidenTheirViewAsTheScreenNarrows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RoomCameraFov,
-                         ::testing::Values(FovCase{1080, 2340, 131.3f}, FovCase{2164251, 1000000, 28.0f}, FovCase{1280, 800, 37.87f}));
+                         ::testing::Values(FovCase{"phone", 1080, 2340, 131.3f}, FovCase{"very wide", 2164251, 1000000, 28.0f},
+                                           FovCase{"landscape", 1280, 800, 37.87f}),
+                         ByCaseName{});
 
 }  // namespace
 }  // namespace meta_test

@@ -6,6 +6,7 @@
 
 #include "game/core/events/CoreEvents.h"
 #include "game/progress/PlayerData.h"
+#include "tests/CaseName.h"
 #include "tests/game/progress/ProgressFixture.h"
 
 namespace progress_test {
@@ -190,6 +191,7 @@ TEST_F(SavingSystemTest, TheVersionIsNotExaminedOnReading) {
 }
 
 struct RangeCase {
+    std::string Name;
     const char* Member;
     int Stored;
     int Loaded;
@@ -206,10 +208,15 @@ TEST_P(OutOfRangeValues, AreBroughtIntoRangeWithALogLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SavingSystem, OutOfRangeValues,
-                         ::testing::Values(RangeCase{"Gold", -5, 0}, RangeCase{"WildCards", -1, 0},
-                                           RangeCase{"Discards", -2, 0}, RangeCase{"CurrentLevel", 0, 1},
-                                           RangeCase{"CurrentLevel", 56, 55}, RangeCase{"CurrentLivingRoom", 0, 1},
-                                           RangeCase{"CurrentLivingRoom", 5, 4}, RangeCase{"TotalLevelsPlayed", 0, 1}));
+                         ::testing::Values(RangeCase{"negative gold", "Gold", -5, 0},
+                                           RangeCase{"negative wild cards", "WildCards", -1, 0},
+                                           RangeCase{"negative discards", "Discards", -2, 0},
+                                           RangeCase{"level zero", "CurrentLevel", 0, 1},
+                                           RangeCase{"level past the last file", "CurrentLevel", 56, 55},
+                                           RangeCase{"room zero", "CurrentLivingRoom", 0, 1},
+                                           RangeCase{"room past the last", "CurrentLivingRoom", 5, 4},
+                                           RangeCase{"no level played", "TotalLevelsPlayed", 0, 1}),
+                         ByCaseName{});
 
 TEST_F(SavingSystemTest, ANegativeItemLevelIsBroughtToZero) {
     auto& player = StartWithFile(R"({"PlayerItems": [{"LivingRoomIndex": 1, "ItemDatas": [{"ItemTypeID": 4, "CurrentLevel": -2, "CurrentItemID": 401}]}]})");

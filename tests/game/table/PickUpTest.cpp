@@ -20,6 +20,7 @@ protected:
         EXPECT_NEAR(at.x, SlotAt(slot).x, 1e-3f);
         EXPECT_NEAR(at.y, SlotAt(slot).y, 1e-3f);
         EXPECT_TRUE(SameRotation(card.MyTransform->Rotation(), glm::quat(1, 0, 0, 0))) << "it lies straight";
+        ExpectNear(card.MyTransform->LocalScale(), glm::vec3(1.0f));  // a deck card taken up small grows at once
     }
 };
 

@@ -28,7 +28,7 @@ void BombCardCounter::SetRemainingMoves(int remainingMoves) {
 void BombCardCounter::SpendRemainingMoves() {
     --RemainingMoves;
     ShowRemainingMoves();
-    if (RemainingMoves == 0) LevelManager::FailLevel();
+    if (RemainingMoves == 0) LevelManager::FailLevel(LevelFailReason::BombWentOff);
 }
 
 void BombCardCounter::OnCardUsedFromTable(Card*) { SpendRemainingMoves(); }

@@ -3,8 +3,7 @@
 
 namespace UI::InGame::Buttons {
 
-// Leaves the level for the room screen: the win screen's continue button, and the level
-// screen's way back.
+// The win screen's continue: on to the room screen.
 class WinContinueBut : public UI::GameButton {
 protected:
     void OnClick() override;
