@@ -6,8 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "engine/platform/Log.h"
 
 extern char** environ;
@@ -75,12 +73,6 @@ bool ChildProcess::Poll() {
     _partial.clear();
     if (WIFEXITED(status)) _exitCode = WEXITSTATUS(status);
     return false;
-}
-
-std::string RunningProgramFolder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string(".") : self.parent_path().string();
 }
 
 }  // namespace content

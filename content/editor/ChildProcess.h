@@ -36,7 +36,4 @@ private:
     std::optional<int> _exitCode;
 };
 
-// The folder of the running program, where the programs of the same build lie beside it.
-std::string RunningProgramFolder();
-
 }  // namespace content

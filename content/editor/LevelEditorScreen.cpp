@@ -7,6 +7,7 @@
 #include "content/editor/ThrowawayAssets.h"
 #include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/BinaryFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
@@ -26,6 +27,12 @@ using LevelEditors::SavingSystem::LevelFolder;
 namespace {
 
 constexpr const char* GameProgram = "parlour";
+
+// The programs of the same build lie beside the running one.
+std::string ProgramBeside(const char* name) { return engine::BinaryFolder::Path().value_or(".") + "/" + name; }
+
+// This build's assets as installed with it, if it was: never saved into.
+std::string InstalledAssets() { return engine::BinaryFolder::Find(PARLOUR_INSTALLED_ASSETS).value_or(""); }
 
 std::string KindName(int typeID) {
     switch (typeID) {
@@ -48,7 +55,7 @@ void LevelEditorScreen::OnStart() {
     LevelEditor* editor = Editor.Get();
     if (!editor) return;
     std::vector<std::string> reasons;
-    std::optional<LevelData> level = LevelFolder(AssetsDir).Load(LevelIndex, reasons);
+    std::optional<LevelData> level = LevelFolder(AssetsDir, InstalledAssets()).Load(LevelIndex, reasons);
     for (const std::string& reason : reasons) engine::Log::Warning("Level editor: " + reason);
     editor->Open(LevelIndex, level.value_or(LevelData(LevelIndex, 0, {})), reasons);
     if (!level) Say("The level did not load; the table starts empty.");
@@ -107,7 +114,7 @@ void LevelEditorScreen::Save() {
     LevelEditor* editor = Editor.Get();
     if (!editor) return;
     std::string why;
-    const LevelFolder folder(AssetsDir);
+    const LevelFolder folder(AssetsDir, InstalledAssets());
     if (!folder.Save(editor->Level(), LevelIndex, why)) {
         engine::Log::Warning("Level editor: not saved: " + why);
         Say("Not saved: " + why);
@@ -123,7 +130,7 @@ void LevelEditorScreen::Play() {
     _tryout = std::make_unique<ThrowawayAssets>();
     if (!_tryout->Make(AssetsDir, LevelIndex, editor->Level())) return Say("The level cannot be tried: see the log.");
     _play = std::make_unique<ChildProcess>(std::vector<std::string>{
-        RunningProgramFolder() + "/" + GameProgram, "--level", std::to_string(LevelIndex), "--assets", _tryout->AssetsDir(),
+        ProgramBeside(GameProgram), "--level", std::to_string(LevelIndex), "--assets", _tryout->AssetsDir(),
         "--data-dir", _tryout->DataDir(), "--scene", "InGame", "--end-after-level"});
     if (!_play->Running()) {
         _play.reset();
@@ -145,7 +152,7 @@ void LevelEditorScreen::Judge() {
     if (!editor || _play || _judge) return;
     _tryout = std::make_unique<ThrowawayAssets>();
     if (!_tryout->Make(AssetsDir, LevelIndex, editor->Level())) return Say("The level cannot be judged: see the log.");
-    _judge = std::make_unique<JudgeRun>(RunningProgramFolder() + "/" + JudgeRun::JudgeProgram, LevelIndex, _tryout->AssetsDir());
+    _judge = std::make_unique<JudgeRun>(ProgramBeside(JudgeRun::JudgeProgram), LevelIndex, _tryout->AssetsDir());
     Say("Judging: " + std::to_string(JudgeRun::Seeds) + " plays by the judge...");
     StartRoutine(WatchJudge());
 }

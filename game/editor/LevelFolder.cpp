@@ -56,7 +56,7 @@ std::optional<std::string> LevelFolder::WhyNotWritable() const {
     const fs::path folder = fs::weakly_canonical(_assetsDir, error);
     const fs::path levels = folder / LevelsFolder;
     if (error || !fs::is_directory(levels, error)) return _assetsDir + " is no assets folder (it has no " + LevelsFolder + ")";
-    if (IsInstallPrefix(folder))
+    if (IsInstallPrefix(folder) || (!_installedCopy.empty() && fs::equivalent(folder, _installedCopy, error)))
         return folder.string() + " is an installed copy of the game; open the level from the game's source assets";
     if (access(levels.c_str(), W_OK) != 0) return levels.string() + " is not writable";
     return std::nullopt;

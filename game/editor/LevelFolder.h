@@ -16,7 +16,9 @@ public:
     static constexpr int FirstLevel = 1;
     static constexpr int LastLevel = 55;
 
-    explicit LevelFolder(std::string assetsDir) : _assetsDir(std::move(assetsDir)) {}
+    // `installedCopy` names where the game's assets were installed, if anywhere.
+    explicit LevelFolder(std::string assetsDir, std::string installedCopy = {})
+        : _assetsDir(std::move(assetsDir)), _installedCopy(std::move(installedCopy)) {}
 
     std::string LevelPath(int levelIndex) const;
     std::string HandMadeLevelsPath() const;
@@ -34,6 +36,7 @@ public:
 
 private:
     std::string _assetsDir;
+    std::string _installedCopy;
 };
 
 }  // namespace LevelEditors::SavingSystem

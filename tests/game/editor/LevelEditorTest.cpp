@@ -293,10 +293,13 @@ TEST_F(LevelEditorTest, AFolderThatCannotBeWrittenIsRefused) {
 }
 
 TEST(LevelFolderTest, AnInstalledCopyIsNeverWrittenInto) {
+    PlatformTempFolder installedHere;
+    std::filesystem::create_directories(installedHere / "SavedLevels");
     std::string why;
-    const LevelFolder installed("/usr/share/parlour/assets");
-    EXPECT_TRUE(installed.WhyNotWritable());
+    const LevelFolder installed(installedHere.Path(), installedHere.Path());
     EXPECT_FALSE(installed.Save(LevelData(3, 0, {}), 3, why));
+    EXPECT_NE(why.find("installed copy"), std::string::npos) << why;
+    EXPECT_TRUE(LevelFolder("/usr/share/merge-parlour").WhyNotWritable());
     const LevelFolder outOfRange(PARLOUR_ASSETS_DIR);
     EXPECT_FALSE(outOfRange.Save(LevelData(56, 0, {}), 56, why));
     EXPECT_NE(why.find("not one of the level files"), std::string::npos) << why;
