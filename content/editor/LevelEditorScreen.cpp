@@ -1,5 +1,7 @@
 #include "content/editor/LevelEditorScreen.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "content/editor/ChildProcess.h"
@@ -150,9 +152,11 @@ engine::Routine LevelEditorScreen::WatchPlay() {
 void LevelEditorScreen::Judge() {
     LevelEditor* editor = Editor.Get();
     if (!editor || _play || _judge) return;
+    const std::string judge = ProgramBeside(JudgeRun::JudgeProgram);
+    if (access(judge.c_str(), X_OK) != 0) return Say("The level judge is not beside the game: " + judge + " is missing.");
     _tryout = std::make_unique<ThrowawayAssets>();
     if (!_tryout->Make(AssetsDir, LevelIndex, editor->Level())) return Say("The level cannot be judged: see the log.");
-    _judge = std::make_unique<JudgeRun>(ProgramBeside(JudgeRun::JudgeProgram), LevelIndex, _tryout->AssetsDir());
+    _judge = std::make_unique<JudgeRun>(judge, LevelIndex, _tryout->AssetsDir());
     Say("Judging: " + std::to_string(JudgeRun::Seeds) + " plays by the judge...");
     StartRoutine(WatchJudge());
 }
