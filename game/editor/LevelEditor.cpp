@@ -248,6 +248,8 @@ Card* LevelEditor::MakeCard(const CardData& record) {
     } else if (!record.IsWildCard && record.TypeID == 0) {
         card->SetCardEditorType(Cards::CardEditorType::None);
     }
+    // Ascending and descending cards draw a value of their own; the kind chosen is what stays.
+    card->CardEditorType = static_cast<Cards::CardEditorType>(record.IsWildCard ? CardList::WildCardID : record.TypeID);
     return card;
 }
 

@@ -11,6 +11,7 @@
 #include "CaseName.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/render/QuadRenderer.h"
+#include "game/cards/CardList.h"
 #include "game/cards/LevelFile.h"
 #include "game/cards/components/bomb/BombCardCounter.h"
 #include "game/core/events/LevelEditorEvents.h"
@@ -104,6 +105,25 @@ TEST_F(LevelEditorTest, ALevelDrawnWithThePointerIsSavedAndDealtByTheGameCardFor
         }
     }
     EXPECT_EQ(Deck().GetDeckSize(), 2);
+}
+
+TEST_F(LevelEditorTest, EveryKindOfThePaletteLiesOnTheTableAsItsOwnRecord) {
+    OpenEditor(0, {});
+    for (int type = 0; type < Cards::CardList::CatalogueSize; ++type) {
+        // Side by side in rows, none on another, so none is covered.
+        const std::size_t index = Place(type, {-7.5f + 3.75f * static_cast<float>(type % 5), 13.0f - 4.6f * static_cast<float>(type / 5)});
+        const CardData& record = Editor().Level().Cards.at(index);
+        EXPECT_EQ(record.TypeID, type);
+        EXPECT_EQ(record.IsWildCard, type == Cards::CardList::WildCardID) << type;
+        EXPECT_EQ(record.RemainingMoves > 0, type == Bomb) << type;
+        EXPECT_EQ(record.LayerZ, 0) << type;
+        EXPECT_TRUE(record.IsEditorInstantiated);
+    }
+    Frame();
+    // Nothing plays out on the editor's table: a 2048 does not complete, a bomb does not go off.
+    for (std::size_t i = 0; i < Editor().CardCount(); ++i) EXPECT_TRUE(Editor().CardAt(i)) << i;
+    Click("Save");
+    EXPECT_EQ(Read(LevelFilePath()), Written()) << Panel().Message();
 }
 
 TEST_F(LevelEditorTest, EveryShippedLevelOpenedAndSavedKeepsEveryByte) {
