@@ -189,7 +189,6 @@ public:
     }
     void Next() { _top += RowHeight + Gap; }
     float Top() const { return _top; }
-    SceneObject& Panel() const { return _panel; }
 
     engine::UIButton& Button(int column, int columns, const std::string& caption, engine::Color face) const {
         return UiFactory::Button(_panel, caption, Cell(column, columns), caption, face);
