@@ -15,6 +15,7 @@
 #include "content/tutorials/TutorialScene.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/KeyDispatcher.h"
 #include "engine/core/World.h"
 #include "engine/physics/PointerDispatcher.h"
 #include "engine/platform/AtomicFile.h"
@@ -80,6 +81,7 @@ void GameSetup::AddSystems(engine::World& world, bool withAudioDevice) {
     // The canvas sees the pointer before the world does.
     engine::CanvasInput::Of(world);
     world.AddSystem(std::make_unique<engine::PointerDispatcher>());
+    engine::KeyDispatcher::Of(world);
     engine::TweenManager::Of(world);
     engine::AnimatorSystem::Of(world);
     // A world given its audio system already (one the caller listens to) keeps it.

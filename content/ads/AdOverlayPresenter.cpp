@@ -60,7 +60,7 @@ void AdOverlayPresenter::Present(const std::string& source, std::function<void(b
     reward.GetObject().SetActive(false);
     overlay.RewardLabel = &reward;
 
-    overlay.CloseButton = &UiFactory::Button(root, "Close", Placement::At({1.0f, 1.0f}, {-110.0f, -110.0f}, {120.0f, 120.0f}),
+    overlay.CloseButton = &UiFactory::Button(root, "Close", Placement::At({1.0f, 1.0f}, {-110.0f, -110.0f}, {160.0f, 160.0f}),
                                              "X", CloseFace);
     world.EndBuild();
     engine::Log::Info("Advertisement shown for " + source);

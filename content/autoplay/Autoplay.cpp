@@ -31,19 +31,11 @@ using Cards::TableMove;
 using Cards::TableView;
 using UI::InGame::InGameUIManager;
 
-glm::vec3 SlotAt(const TableView& view, int slot) { return view.Hand.at(static_cast<size_t>(slot)).At; }
-
 // Makes the move with the finger.
 void Perform(AutoplayHands& hands, const TableView& view, const TableMove& move) {
-    switch (move.What) {
-        case TableMove::Kind::TableToSlot: hands.Drag(view.Open.at(static_cast<size_t>(move.Card)).At, SlotAt(view, move.To)); break;
-        case TableMove::Kind::DeckToSlot: hands.Drag(view.DeckTopAt, SlotAt(view, move.To)); break;
-        case TableMove::Kind::HandToSlot: hands.Drag(SlotAt(view, move.From), SlotAt(view, move.To)); break;
-        case TableMove::Kind::WildToSlot: hands.Drag(view.WildCardAt, SlotAt(view, move.To)); break;
-        case TableMove::Kind::TapDeck: hands.Tap(view.DeckTapAt); break;
-        case TableMove::Kind::DiscardTable: hands.Drag(view.Open.at(static_cast<size_t>(move.Card)).At, view.DiscardAt); break;
-        case TableMove::Kind::DiscardHand: hands.Drag(SlotAt(view, move.From), view.DiscardAt); break;
-    }
+    const TableView::Gesture gesture = view.GestureOf(move);
+    if (gesture.IsTap) hands.Tap(gesture.From);
+    else hands.Drag(gesture.From, gesture.To);
 }
 
 // The object of the button of this kind on a screen.
@@ -191,6 +183,7 @@ bool Autoplay::PlayLevel() {
 
 Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
     InGameUIManager* screens = _world.FindObjectOfType<InGameUIManager>();
+    const engine::Ref<UI::InGame::DeadEndPanel> deadEnd(_world.FindObjectOfType<UI::InGame::DeadEndPanel>());
     const double start = _world.Time();
     double idleSince = -1.0;
     int quietFrames = 0;  // since the player may act and the last move was made
@@ -201,8 +194,7 @@ Autoplay::Outcome Autoplay::PlayMoves(int& moves) {
         if (Shown(screens->GetWinScreen())) return Outcome::Won;
         if (Shown(screens->GetFailScreen())) return Outcome::Failed;
         // The game itself has told the player that no move is left.
-        if (const UI::InGame::DeadEndPanel* deadEnd = _world.FindObjectOfType<UI::InGame::DeadEndPanel>(); deadEnd && deadEnd->IsShown())
-            return Outcome::DeadEnd;
+        if (deadEnd && deadEnd->IsShown()) return Outcome::DeadEnd;
         if (moves >= MaxLevelMoves || _world.Time() - start > MaxLevelSeconds) return Outcome::Stuck;
         if (const std::optional<glm::vec2> tap = _hintPanels.Due(_world)) {
             _hands.Click(*tap);

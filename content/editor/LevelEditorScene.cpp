@@ -6,9 +6,9 @@
 
 #include "content/cards/CardTemplates.h"
 #include "content/editor/LevelEditorScreen.h"
-#include "content/scenes/InGameScene.h"
 #include "content/scenes/InGameScenePictures.h"
 #include "content/scenes/SceneBackdrop.h"
+#include "content/scenes/TableLayout.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -146,8 +146,13 @@ void BuildGizmos(World& world) {
     border.MyCamera = &camera;
     border.ScreenShape = PhoneScreen;
     gizmos.AddComponent<LevelEditors::CardGizmoDrawer>();
-    for (const InGameScene::Place& place : InGameScene::Places())
-        LevelEditors::WireRectangle::Build(gizmos, place.Centre, place.Size, SceneBackdrop::Cream().WithAlpha(0.6f));
+    // Where the pieces lie on a phone, so no card is placed under them.
+    const TableLayout phone = TableLayout::Upright();
+    std::vector<glm::vec2> places = {phone.Deck, phone.DeckOpenCard, phone.WildCardSlot, phone.DiscardSlot};
+    places.insert(places.end(), phone.HandSlots.begin(), phone.HandSlots.end());
+    for (glm::vec2 place : places)
+        LevelEditors::WireRectangle::Build(gizmos, place, {InGameScenePictures::SlotWidth, InGameScenePictures::SlotHeight},
+                                           SceneBackdrop::Cream().WithAlpha(0.6f));
 }
 
 void BuildPalette(World& world, const Layout& layout) {

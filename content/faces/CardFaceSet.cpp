@@ -70,6 +70,9 @@ CardFaceSet::CardFaceSet(FaceStyle style, float pixelsPerWorldUnit)
         engine::Sprite sprite{texture, {0, 0, 1, 1}, _pixelsPerWorldUnit};
         _faces.push_back({type, texture, sprite});
     }
+    _stockedWildCardSlot = {Make("StockedWildCardSlot", w, h, [painter = _painter] { return painter->StockedWildCardSlot(); }),
+                            {0, 0, 1, 1},
+                            _pixelsPerWorldUnit};
     _back = Make("Back", w, h, [painter = _painter] { return painter->Back(); });
     _iceBelow = Make("IceBelow", w, h, [overlays] { return overlays->IceBelow(); });
     _iceAbove = Make("IceAbove", w, h, [overlays] { return overlays->IceAbove(); });

@@ -38,6 +38,8 @@ public:
     const CardFace& Face(int typeID) const;
 
     const engine::TexturePtr& CardBack() const { return _back; }
+    // The wild card slot with wild cards waiting in it (entry 0 is the empty slot).
+    const engine::Sprite& StockedWildCardSlot() const { return _stockedWildCardSlot; }
     const engine::TexturePtr& IceBelow() const { return _iceBelow; }
     const engine::TexturePtr& IceAbove() const { return _iceAbove; }
     // FaceLayout::GlowWidth x GlowHeight, to be centred on the card.
@@ -55,6 +57,7 @@ private:
     float _pixelsPerWorldUnit;
     std::shared_ptr<const FacePainter> _painter;
     std::vector<CardFace> _faces;
+    engine::Sprite _stockedWildCardSlot;
     engine::TexturePtr _back, _iceBelow, _iceAbove, _glow, _ascendingBadge, _descendingBadge;
     // Shared by copies of the set, so a composed face is made only once.
     std::shared_ptr<std::map<std::pair<int, CounterDirection>, engine::TexturePtr>> _counterFaces;

@@ -1,6 +1,10 @@
 #pragma once
 #include "content/faces/FaceLayout.h"
 #include "content/faces/FaceStyle.h"
+#include <algorithm>
+#include <string>
+
+#include "engine/render/Font.h"
 #include "engine/render/Image.h"
 
 namespace content {
@@ -22,6 +26,8 @@ public:
     virtual engine::Image Counter(CounterDirection direction) const = 0;
     // The wild card slot while it holds no wild card.
     virtual engine::Image EmptyWildCardSlot() const = 0;
+    // The wild card slot while wild cards wait in it: the same place, its star filled in colour.
+    virtual engine::Image StockedWildCardSlot() const = 0;
     virtual engine::Image Back() const = 0;
 
 protected:
@@ -29,6 +35,16 @@ protected:
     engine::Image Blank(float width = FaceLayout::Width, float height = FaceLayout::Height) const {
         return engine::Image(FaceLayout::Pixels(width, _scale), FaceLayout::Pixels(height, _scale));
     }
+    // The letter height at which a numeral's run of digits is at most `maxWidth` wide. Measured
+    // by the digits' advance, which is the same for every digit, so all values with as many
+    // digits come out equally large, whatever their ink (a 1 or an 8 at the end).
+    static int FittedNumeralHeight(const std::string& text, engine::Font::Face face, int height, float maxWidth) {
+        int width = 0, measuredHeight = 0;
+        engine::Font::Measure(text, height, face, width, measuredHeight);
+        if (width <= 0 || static_cast<float>(width) <= maxWidth) return height;
+        return std::max(1, static_cast<int>(static_cast<float>(height) * maxWidth / static_cast<float>(width)));
+    }
+
     float _scale;
 };
 

@@ -61,8 +61,8 @@ void FlatFacePainter::Numeral(Raster& raster, const std::string& text, Color32 c
     constexpr int Heights[] = {230, 230, 190, 140, 128};
     Raster::TextStyle style;
     style.Face = text.size() >= 4 ? engine::Font::Face::SansCondensedBold : engine::Font::Face::SansBold;
-    style.PixelHeight = Heights[std::min<size_t>(text.size(), 4)];
     style.MaxWidth = W - 54;
+    style.PixelHeight = FittedNumeralHeight(text, style.Face, Heights[std::min<size_t>(text.size(), 4)], style.MaxWidth);
     style.Fill = Paint::Solid(colour);
     style.ShadowColour = shadow;
     style.ShadowOffset = {0, 8};
@@ -220,6 +220,18 @@ Image FlatFacePainter::EmptyWildCardSlot() const {
     raster.Fill(FaceIcons::DashedRoundedRect({8, 8}, {W - 16, H - 16}, R - 6, 8, 34, 18), Paint::Solid(White, 0.75f));
     raster.Fill(Path::Circle({W / 2, H / 2}, 92), Paint::Solid(White, 0.16f));
     raster.Fill(Path::Star({W / 2, H / 2 + 4}, 66, 28, 5, -0.5f * Pi), Paint::Solid(White, 0.55f));
+    return image;
+}
+
+Image FlatFacePainter::StockedWildCardSlot() const {
+    Image image = Blank();
+    Raster raster(image, _scale);
+    const Color32 accent{0xFF, 0xC1, 0x07, 255}, orange{0xFF, 0x7A, 0x1A, 255};
+    raster.Fill(Path::RoundedRect({0, 0}, {W, H}, R), Paint::Solid({0x10, 0x14, 0x2A, 150}));
+    raster.Fill(Path::RoundedFrame({8, 8}, {W - 16, H - 16}, R - 6, 8), Paint::Solid(accent));
+    raster.Fill(Path::Circle({W / 2, H / 2}, 92), Paint::Solid(White, 0.22f));
+    const Path star = Path::Star({W / 2, H / 2 + 4}, 72, 31, 5, -0.5f * Pi);
+    raster.Fill(star, Paint::Linear({W / 2, H / 2 - 68}, accent, {W / 2, H / 2 + 60}, orange));
     return image;
 }
 

@@ -17,6 +17,7 @@ public:
     engine::Image Bomb() const override;
     engine::Image Counter(CounterDirection direction) const override;
     engine::Image EmptyWildCardSlot() const override;
+    engine::Image StockedWildCardSlot() const override;
     engine::Image Back() const override;
 
 private:

@@ -123,8 +123,8 @@ void ParlourFacePainter::CornerPips(Raster& raster, int typeID, Color32 ring, Co
 void ParlourFacePainter::Numeral(Raster& raster, const std::string& text, const Paint& ink, Color32 glint) {
     Raster::TextStyle style;
     style.Face = engine::Font::Face::SerifBold;
-    style.PixelHeight = NumeralHeight(text.size());
     style.MaxWidth = 2 * MedallionRadii.x - 30;
+    style.PixelHeight = FittedNumeralHeight(text, style.Face, NumeralHeight(text.size()), style.MaxWidth);
     style.Fill = ink;
     // A light edge under the letters, as if pressed into the paper.
     style.ShadowColour = glint;
@@ -303,6 +303,21 @@ Image ParlourFacePainter::EmptyWildCardSlot() const {
     Path star = Path::Star(Middle, 80, 34, 5, -0.5f * Pi);
     star.Cut(Path::Star(Middle, 66, 28, 5, -0.5f * Pi));
     raster.Fill(star, Paint::Solid(Paper, 0.6f));
+    return image;
+}
+
+Image ParlourFacePainter::StockedWildCardSlot() const {
+    Image image = Blank();
+    Raster raster(image, _scale);
+    const Color32 gold{0xF5, 0xBA, 0x38, 255}, amber{0xD9, 0x6A, 0x1C, 255};
+    raster.Fill(Path::RoundedRect({0, 0}, {W, H}, R), Paint::Solid({0x3B, 0x2A, 0x1A, 150}));
+    raster.Fill(Path::RoundedFrame({10, 10}, {W - 20, H - 20}, R - 8, 6), Paint::Solid(gold));
+    const Path star = Path::Star(Middle, 86, 37, 5, -0.5f * Pi);
+    raster.Shadow(star, {0, 6}, 8, Shadow);
+    raster.Fill(star, Paint::Linear(Middle - glm::vec2(0, 86), gold, Middle + glm::vec2(0, 70), amber));
+    Path rim = Path::Star(Middle, 86, 37, 5, -0.5f * Pi);
+    rim.Cut(Path::Star(Middle, 78, 33, 5, -0.5f * Pi));
+    raster.Fill(rim, Paint::Solid(Cream, 0.9f));
     return image;
 }
 

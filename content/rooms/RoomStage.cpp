@@ -69,7 +69,12 @@ void RoomStage::Build(World& world) {
 
     engine::Camera& main = PosedCamera(world, "MainMenuCamera", room.get());
     main.GetObject().Tag = engine::Camera::MainCameraTag;
-    main.GetObject().AddComponent<Core::MainMenu::MainMenuCamera>();
+    auto& framing = main.GetObject().AddComponent<Core::MainMenu::MainMenuCamera>();
+    if (room)
+        framing.PoseFor = [room](float aspect) {
+            const RoomPose pose = room->CameraFor(aspect);
+            return Core::MainMenu::RoomCameraView::Pose{pose.Position, pose.Rotation};
+        };
     engine::Camera& end = PosedCamera(world, "EndGameCamera", room.get());
     end.Depth = 1;
     end.GetObject().AddComponent<EndGameCamera>().LivingRoomList = &list;

@@ -14,7 +14,7 @@ namespace content {
 
 namespace {
 
-constexpr glm::vec2 OfferSize{440, 130};
+constexpr glm::vec2 OfferSize{440, 160};  // 88 px tall on a phone, like every control
 constexpr float OfferY = -40.0f;
 
 engine::UIRect& Offer(engine::SceneObject& panel, const char* name, const char* caption) {
@@ -35,7 +35,7 @@ void InGameDeadEndPanel::Build(engine::World& world, engine::SceneObject& canvas
     moreCards.GetObject().AddComponent<UI::InGame::Buttons::DeadEndMoreCardsBut>();
     engine::UIRect& discard = Offer(panel, "DeadEndDiscardBut", "+1 DISCARD");
     discard.GetObject().AddComponent<UI::InGame::Buttons::DeadEndDiscardBut>();
-    UiFactory::Button(panel, "NoMovesRestartBtn", Placement::At({0.5f, 0.0f}, {0, 130}, {480, 150}), "RESTART", InGamePanels::Brick())
+    UiFactory::Button(panel, "NoMovesRestartBtn", Placement::At({0.5f, 0.0f}, {0, 130}, {480, 160}), "RESTART", InGamePanels::Brick())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::NoMovesRestartBtn>();
     root->SetActive(false);

@@ -26,6 +26,7 @@
 #include "game/cards/WildCardSlot.h"
 #include "game/cards/components/CardGlow.h"
 #include "game/cards/components/bomb/BombCounterLabel.h"
+#include "game/ui/ingame/texts/RemainingDeckCardsTMP.h"
 #include "game/ui/ingame/texts/RemainingWildCardTMP.h"
 
 namespace content {
@@ -53,8 +54,8 @@ constexpr float OfferDepth = -0.6f;
 // The deck's own collider lies in front of its cards, so a tap reaches the deck, not a closed card.
 constexpr float DeckColliderDepth = -0.5f;
 static_assert(DeckColliderDepth < Cards::DeckManager::RowDepth - Cards::DeckManager::RowDepthSpan);
-// Deck cards come in from below the screen, leaning as if thrown in.
-const glm::vec3 DeckCardStartOffset{2.0f, -12.0f, 0.0f};
+// Deck cards come in from below, a little to the right, leaning as if thrown in.
+constexpr float DeckCardStartShift = 2.0f;
 const glm::vec3 DeckCardStartEuler{0.0f, 180.0f, -35.0f};
 
 Color32 Rgb(const engine::Color& colour, float alpha = 1.0f) { return colour.WithAlpha(alpha).ToColor32(); }
@@ -110,6 +111,28 @@ engine::Sprite RewardedCardsOffer() {
     });
 }
 
+struct Badge {
+    engine::SpriteRenderer& Disc;
+    Cards::CardComponents::BombCards::BombCounterLabel& Label;
+};
+
+// A number on a disc at the top-right corner of a place; `at` is the place's centre along its
+// object's x and the badge's depth.
+Badge CounterBadge(engine::World& world, SceneObject& place, glm::vec2 at) {
+    using Pictures = InGameScenePictures;
+    SceneObject& badge = world.CreateObject(InGameDeck::CounterBadgeName, &place);
+    badge.GetTransform().SetLocalPosition({at.x + Pictures::SlotWidth / 2 - CounterInset, Pictures::SlotHeight / 2 - CounterInset, at.y});
+    auto& disc = badge.AddComponent<engine::SpriteRenderer>();
+    disc.Sprite = Pictures::CounterDisc(false);
+
+    SceneObject& counter = world.CreateObject(InGameDeck::CounterName, &badge);
+    counter.GetTransform().SetLocalPosition({0.0f, 0.0f, -CardTemplates::OverlayStep});
+    counter.AddComponent<engine::QuadRenderer>().GetMaterial().Tint = SceneBackdrop::Cream();
+    auto& label = counter.AddComponent<Cards::CardComponents::BombCards::BombCounterLabel>();
+    label.Height = CounterTextHeight;
+    return {disc, label};
+}
+
 SceneObject* Find(engine::World& world, const char* name) {
     SceneObject* object = world.FindObject(name);
     if (!object) engine::Log::Error(std::string("The level scene has no \"") + name + "\"; its part of the deck is left out");
@@ -141,7 +164,7 @@ void CentreRowOnPlace(engine::World& world, SceneObject& deck) {
     }
 }
 
-void AddDeck(engine::World& world, SceneObject& deck) {
+void AddDeck(engine::World& world, SceneObject& deck, float cardsComeFrom) {
     using Cards::DeckManager;
     CentreRowOnPlace(world, deck);
     deck.Tag = Cards::Card::DeckTag;
@@ -153,7 +176,8 @@ void AddDeck(engine::World& world, SceneObject& deck) {
                       std::max(CardTemplates::Height, InGameScenePictures::SlotHeight), CardTemplates::Thickness};
 
     SceneObject& start = world.CreateObject(InGameDeck::DeckCardStartPointName, &deck);
-    start.GetTransform().SetLocalPosition(DeckCardStartOffset);
+    const glm::vec3 place = deck.GetTransform().Position();
+    start.GetTransform().SetLocalPosition({DeckCardStartShift, cardsComeFrom - place.y, 0.0f});
     start.GetTransform().SetLocalEulerAngles(DeckCardStartEuler);
 
     SceneObject& offer = world.CreateObject(InGameDeck::AddRewardedCardsName, &deck);
@@ -174,6 +198,12 @@ void AddDeck(engine::World& world, SceneObject& deck) {
     manager.DeckOpenCardTransform = spot;
     manager.DeckCardStartPoint = &start;
     manager.AddRewardedCardsSprite = &offer;
+
+    // The closed cards left, over the deck's cards.
+    const Badge count = CounterBadge(world, deck, {DeckManager::DeckWidth / 2, OfferDepth});
+    auto& counter = count.Label.GetObject().AddComponent<UI::InGame::Texts::RemainingDeckCardsTMP>();
+    counter.Deck = &manager;
+    counter.Badge = &count.Disc.GetObject();
 }
 
 void AddWildCardSlot(engine::World& world, SceneObject& slot) {
@@ -194,31 +224,22 @@ void AddWildCardSlot(engine::World& world, SceneObject& slot) {
     glow.SetActive(false);
     slot.AddComponent<Cards::CardComponents::CardGlow>().GlowEffect = &glow;
 
-    SceneObject& badge = world.CreateObject(InGameDeck::CounterBadgeName, &slot);
-    badge.GetTransform().SetLocalPosition(
-        {Pictures::SlotWidth / 2 - CounterInset, Pictures::SlotHeight / 2 - CounterInset, CounterDepth});
-    auto& badgePicture = badge.AddComponent<engine::SpriteRenderer>();
-    badgePicture.Sprite = Pictures::CounterDisc(false);
-
-    SceneObject& counter = world.CreateObject(InGameDeck::CounterName, &badge);
-    counter.GetTransform().SetLocalPosition({0.0f, 0.0f, -CardTemplates::OverlayStep});
-    counter.AddComponent<engine::QuadRenderer>().GetMaterial().Tint = SceneBackdrop::Cream();
-    auto& label = counter.AddComponent<Cards::CardComponents::BombCards::BombCounterLabel>();
-    label.Height = CounterTextHeight;
-    counter.AddComponent<UI::InGame::Texts::RemainingWildCardTMP>();
+    const Badge badge = CounterBadge(world, slot, {0.0f, CounterDepth});
+    badge.Label.GetObject().AddComponent<UI::InGame::Texts::RemainingWildCardTMP>();
 
     auto& wildCardSlot = slot.AddComponent<Cards::WildCardSlot>();
     wildCardSlot.WildCardPrefab = CardTemplates::WildCard;
-    wildCardSlot.CounterBGSpriteRenderer = &badgePicture;
+    wildCardSlot.CounterBGSpriteRenderer = &badge.Disc;
     wildCardSlot.CounterNormalBGSprite = Pictures::CounterDisc(false);
     wildCardSlot.CounterRewardedBGSprite = Pictures::CounterDisc(true);
-    wildCardSlot.CounterTMP = &label;
+    wildCardSlot.CounterTMP = &badge.Label;
+    wildCardSlot.StockedSprite = faces.StockedWildCardSlot();
 }
 
 }  // namespace
 
-void AddDeckAndWildCardSlot(engine::World& world) {
-    if (SceneObject* deck = Find(world, InGameDeck::DeckName)) AddDeck(world, *deck);
+void AddDeckAndWildCardSlot(engine::World& world, float cardsComeFrom) {
+    if (SceneObject* deck = Find(world, InGameDeck::DeckName)) AddDeck(world, *deck, cardsComeFrom);
     if (SceneObject* slot = Find(world, InGameDeck::WildCardSlotName)) AddWildCardSlot(world, *slot);
     world.CreateObject(InGameDeck::ComboManagerName).AddComponent<Cards::ComboManager>();
 }

@@ -23,7 +23,8 @@ struct InGameDeck {
 };
 
 // Puts the deck on "Deck" (its open-card spot is "DeckOpenCardPlace"), the wild card slot on
-// "WildCardSlot", and a combo manager beside them. A missing object is logged and its part left out.
-void AddDeckAndWildCardSlot(engine::World& world);
+// "WildCardSlot", and a combo manager beside them. The deck's cards fly in from the height
+// `cardsComeFrom`, out of sight. A missing object is logged and its part left out.
+void AddDeckAndWildCardSlot(engine::World& world, float cardsComeFrom);
 
 }  // namespace content

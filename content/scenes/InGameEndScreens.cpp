@@ -46,11 +46,11 @@ void Customer(engine::SceneObject& panel) {
 }
 
 // Win: the title, what the level paid, and the way on.
-engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle, bool withCustomer) {
+engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle, bool withRoom) {
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withCustomer ? 780.0f : 760.0f}, WinAppear);
-    if (withCustomer) Customer<UI::MainMenu::Images::WinCustomerIMG>(panel);
-    InGamePanels::Title(panel, InGameEndScreens::WinTitle, withCustomer ? -190 : -120);
+    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withRoom ? 780.0f : 760.0f}, WinAppear);
+    if (withRoom) Customer<UI::MainMenu::Images::WinCustomerIMG>(panel);
+    InGamePanels::Title(panel, InGameEndScreens::WinTitle, withRoom ? -190 : -120);
     UiFactory::Image(panel, "GoldIcon", Placement::At({0.5f, 0.5f}, {-120, 0}, {120, 120}), engine::Color::White(),
                      InGameScreenArt::Coin());
     UiFactory::Label(panel, "GoldEarned", Placement::At({0.5f, 0.5f}, {70, 0}, {300, 120}), "", 92, SceneBackdrop::Gold())
@@ -58,7 +58,7 @@ engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& n
         .AddComponent<UI::InGame::Texts::LevelGoldEarnedTmp>();
     if (subtitle)
         UiFactory::Label(panel, "Subtitle", Placement::At({0.5f, 0.5f}, {0, -120}, {700, 70}), subtitle, 46, SceneBackdrop::Cream());
-    UiFactory::Button(panel, "WinContinueBut", Placement::At({0.5f, 0.0f}, {0, 130}, {480, 150}), "CONTINUE", SceneBackdrop::Teal())
+    UiFactory::Button(panel, "WinContinueBut", Placement::At({0.5f, 0.0f}, {0, 130}, {480, 160}), "CONTINUE", SceneBackdrop::Teal())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::WinContinueBut>();
     root->SetActive(false);
@@ -66,20 +66,23 @@ engine::SceneObject& WinScreen(engine::SceneObject& canvas, const std::string& n
 }
 
 // Fail: the title, why the level was lost, another go and the way back to the room screen.
-engine::SceneObject& FailScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle, bool withCustomer) {
+// Group 1's screens show the customer of the player's room.
+engine::SceneObject& FailScreen(engine::SceneObject& canvas, const std::string& name, const char* subtitle, bool withRoom) {
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withCustomer ? 740.0f : 680.0f}, FailAppear);
-    if (withCustomer) Customer<UI::MainMenu::Images::FailCustomerIMG>(panel);
-    InGamePanels::Title(panel, InGameEndScreens::FailTitle, withCustomer ? -190 : -120);
+    engine::SceneObject& panel = InGamePanels::Overlay(canvas, root, name, {820, withRoom ? 740.0f : 680.0f}, FailAppear);
+    if (withRoom) Customer<UI::MainMenu::Images::FailCustomerIMG>(panel);
+    InGamePanels::Title(panel, InGameEndScreens::FailTitle, withRoom ? -190 : -120);
     UiFactory::Label(panel, "FailReason", Placement::At({0.5f, 0.5f}, {0, 50}, {760, 80}), "", 54, SceneBackdrop::Gold())
         .GetObject()
         .AddComponent<UI::InGame::Texts::LevelFailReasonTmp>();
     if (subtitle)
         UiFactory::Label(panel, "Subtitle", Placement::At({0.5f, 0.5f}, {0, -30}, {700, 70}), subtitle, 46, SceneBackdrop::Cream());
-    UiFactory::Button(panel, "TryAgainBut", Placement::At({0.5f, 0.0f}, {-150, 130}, {420, 150}), "TRY AGAIN", InGamePanels::Brick())
+    UiFactory::Button(panel, "TryAgainBut", Placement::At({0.5f, 0.0f}, {-150, 130}, {420, 160}), "TRY AGAIN", InGamePanels::Brick())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::TryAgainBut>();
-    UiFactory::Button(panel, "BackToRoomBut", Placement::At({0.5f, 0.0f}, {225, 130}, {270, 150}), "ROOM", SceneBackdrop::Plum())
+    // Without the rooms the way back leads to the plain menu.
+    UiFactory::Button(panel, "BackToRoomBut", Placement::At({0.5f, 0.0f}, {225, 130}, {270, 160}), withRoom ? "ROOM" : "MENU",
+                      SceneBackdrop::Plum())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::BackToRoomBut>();
     root->SetActive(false);
@@ -96,10 +99,10 @@ engine::SceneObject& LosingQuestion(engine::SceneObject& canvas, const std::stri
     InGamePanels::Title(panel, title, -180);
     UiFactory::Label(panel, "Warning", Placement::At({0.5f, 0.5f}, {0, 20}, {760, 70}), InGameEndScreens::RestartText, 42,
                      SceneBackdrop::Cream());
-    UiFactory::Button(panel, what + "YesBtn", Placement::At({0.5f, 0.0f}, {0, 120}, {480, 150}), yes, InGamePanels::Brick())
+    UiFactory::Button(panel, what + "YesBtn", Placement::At({0.5f, 0.0f}, {0, 120}, {480, 160}), yes, InGamePanels::Brick())
         .GetObject()
         .AddComponent<YesButton>();
-    UiFactory::Button(panel, what + "NoBtn", Placement::At({1.0f, 1.0f}, {-62, -62}, {86, 86}), "\u2715", SceneBackdrop::Plum())
+    UiFactory::Button(panel, what + "NoBtn", Placement::At({1.0f, 1.0f}, {-95, -95}, {160, 160}), "\u2715", SceneBackdrop::Plum())
         .GetObject()
         .AddComponent<UI::InGame::Buttons::PanelCloseBut>();
     root->SetActive(false);

@@ -7,10 +7,12 @@
 #include "content/cards/CardTemplates.h"
 #include "content/scenes/InGameDeck.h"
 #include "content/scenes/InGameEndScreens.h"
+#include "content/scenes/InGameKeys.h"
 #include "content/scenes/InGameScenePictures.h"
 #include "content/scenes/InGameScreens.h"
 #include "content/scenes/SceneBackdrop.h"
 #include "content/scenes/SettingsPanel.h"
+#include "content/scenes/TableLayout.h"
 #include "content/tutorials/InGameHints.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/Registry.h"
@@ -19,7 +21,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/cards/Card.h"
 #include "game/cards/CardManager.h"
@@ -46,21 +50,12 @@ using engine::SceneObject;
 using engine::World;
 using Pictures = InGameScenePictures;
 
-// The table's layout in world units; card centres lie in x -8.6..8.6, y -1..14.5.
 constexpr glm::vec3 CameraPosition{0.0f, 0.0f, -60.0f};
 constexpr glm::vec3 CardsStartPoint{0.0f, 20.0f, -1.0f};
-constexpr float HandSlotY = -14.0f;
-constexpr float HandSlotXs[InGameScene::HandSlotCount] = {-7.5f, -2.5f, 2.5f, 7.5f};
 constexpr float StreakSliderHeight = 3.1f;  // above a hand slot's centre
-constexpr float SideRowY = -7.5f;
-constexpr glm::vec3 DeckPosition{-8.0f, SideRowY, 0.0f};
-constexpr glm::vec3 DeckOpenCardPosition{-3.5f, SideRowY, 0.0f};
-constexpr glm::vec3 WildCardSlotPosition{2.5f, SideRowY, 0.0f};
-constexpr glm::vec3 DiscardSlotPosition{7.5f, SideRowY, 0.0f};
 // Far behind the table: the felt.
 constexpr float BackgroundDistance = 110.0f;
 constexpr float FeltInFront = 2.0f;
-constexpr float RoomPictureWidth = 2.0f * InGameScenePictures::FeltWidth;
 // Pictures just behind or in front of their place, so they never fight over depth.
 constexpr float ShadowDepth = 0.05f;
 constexpr glm::vec2 ShadowOffset{0.0f, -0.18f};
@@ -68,6 +63,8 @@ constexpr float GlowDepth = -0.01f;
 constexpr glm::vec3 CounterOffset{1.45f, 2.05f, -0.05f};
 constexpr float CounterTextHeight = 0.72f;
 constexpr int SettingsCanvasOrder = 20;
+
+glm::vec3 At(glm::vec2 place) { return {place, 0.0f}; }
 
 SceneObject& Sprite(World& world, const std::string& name, SceneObject* parent, const glm::vec3& position,
                     const engine::Sprite& sprite) {
@@ -91,17 +88,10 @@ void AddSlotCollider(SceneObject& place) {
 
 }  // namespace
 
-std::vector<InGameScene::Place> InGameScene::Places() {
-    const glm::vec2 size{Pictures::SlotWidth, Pictures::SlotHeight};
-    std::vector<Place> places = {{DeckName, DeckPosition, size},
-                                 {DeckOpenCardPlaceName, DeckOpenCardPosition, size},
-                                 {WildCardSlotName, WildCardSlotPosition, size},
-                                 {DiscardSlotName, DiscardSlotPosition, size}};
-    for (float x : HandSlotXs) places.push_back({HandSlotManagerName, {x, HandSlotY}, size});
-    return places;
-}
+TableLayout InGameScene::Layout(World& world) { return TableLayout::For(world.GetScreen()); }
 
 void InGameScene::BuildCamera(World& world) {
+    const TableLayout layout = Layout(world);
     SceneObject& object = world.CreateObject(InGameScene::MainCameraName);
     object.Tag = engine::Camera::MainCameraTag;
     object.GetTransform().SetPosition(CameraPosition);
@@ -114,16 +104,21 @@ void InGameScene::BuildCamera(World& world) {
     background.GetTransform().SetLocalPosition({0.0f, 0.0f, BackgroundDistance});
     // The blurred room around the table; its picture is made wide enough to fill any window.
     SceneObject& room = world.CreateObject("RoomPicture", &background);
-    room.GetTransform().SetLocalScale(glm::vec3(RoomPictureWidth / (Core::InGameBackGround::ReferencePictureWidth / 100.0f)));
+    room.GetTransform().SetLocalScale(glm::vec3(Pictures::RoomPictureWidth / (Core::InGameBackGround::ReferencePictureWidth / 100.0f)));
     room.AddComponent<Core::InGameBackGround>();
-    SceneObject& felt = world.CreateObject("TableFelt", &background);
-    felt.GetTransform().SetLocalPosition({0.0f, 0.0f, -FeltInFront});
+    // The felt lies still under the table while the camera frames it.
+    SceneObject& felt = world.CreateObject("TableFelt");
+    felt.GetTransform().SetPosition({layout.FeltCentre(), CameraPosition.z + BackgroundDistance - FeltInFront});
     auto& feltQuad = felt.AddComponent<engine::QuadRenderer>();
-    feltQuad.Width = Pictures::FeltWidth;
-    feltQuad.Height = Pictures::FeltHeight;
-    feltQuad.GetMaterial().MainTexture = Pictures::Felt();
+    feltQuad.Width = layout.FeltSize().x;
+    feltQuad.Height = layout.FeltSize().y;
+    feltQuad.GetMaterial().MainTexture = Pictures::Felt(layout.FeltSize());
 
-    object.AddComponent<UI::InGame::InGameCameraManager>().InGameBackGroundTrans = &background;
+    auto& manager = object.AddComponent<UI::InGame::InGameCameraManager>();
+    manager.InGameBackGroundTrans = &background;
+    manager.FrameMin = layout.FrameMin;
+    manager.FrameMax = layout.FrameMax;
+    manager.PhoneRuleFirst = !layout.Wide;
 }
 
 namespace {
@@ -135,11 +130,11 @@ void BuildDrivers(World& world) {
     world.CreateObject("CardManager").AddComponent<Cards::CardManager>().CardsStartPoint = &start;
 }
 
-void BuildHandSlots(World& world) {
+void BuildHandSlots(World& world, const TableLayout& layout) {
     SceneObject& row = world.CreateObject(InGameScene::HandSlotManagerName);
     for (int i = 0; i < InGameScene::HandSlotCount; ++i) {
         SceneObject& object =
-            Place(world, "HandSlot" + std::to_string(i + 1), &row, {HandSlotXs[i], HandSlotY, 0.0f}, Pictures::HandSlot());
+            Place(world, "HandSlot" + std::to_string(i + 1), &row, At(layout.HandSlots[i]), Pictures::HandSlot());
         object.Tag = Cards::Card::HandSlotTag;
         AddSlotCollider(object);
         SceneObject& glow = Sprite(world, "Glow", &object, {0.0f, 0.0f, GlowDepth}, Pictures::SlotGlow());
@@ -156,8 +151,8 @@ void BuildHandSlots(World& world) {
     row.AddComponent<Cards::HandSlotManager>();
 }
 
-void BuildDiscardSlot(World& world) {
-    SceneObject& object = Place(world, InGameScene::DiscardSlotName, nullptr, DiscardSlotPosition, Pictures::DiscardSlot(false));
+void BuildDiscardSlot(World& world, const TableLayout& layout) {
+    SceneObject& object = Place(world, InGameScene::DiscardSlotName, nullptr, At(layout.DiscardSlot), Pictures::DiscardSlot(false));
     object.Tag = Cards::Card::DiscardSlotTag;
     AddSlotCollider(object);
     SceneObject& counter = Sprite(world, "Counter", &object, CounterOffset, Pictures::CounterDisc(false));
@@ -178,39 +173,47 @@ void BuildDiscardSlot(World& world) {
 }
 
 // Where the deck and the wild card slot lie; what they do is theirs.
-void BuildSidePlaces(World& world) {
-    SceneObject& deck = Place(world, InGameScene::DeckName, nullptr, DeckPosition, Pictures::DeckPlace());
+void BuildSidePlaces(World& world, const TableLayout& layout) {
+    SceneObject& deck = Place(world, InGameScene::DeckName, nullptr, At(layout.Deck), Pictures::DeckPlace());
     deck.Tag = Cards::Card::DeckTag;
     AddSlotCollider(deck);
-    Place(world, InGameScene::DeckOpenCardPlaceName, nullptr, DeckOpenCardPosition, Pictures::DeckOpenCardPlace());
-    Place(world, InGameScene::WildCardSlotName, nullptr, WildCardSlotPosition, Pictures::WildCardPlace());
+    Place(world, InGameScene::DeckOpenCardPlaceName, nullptr, At(layout.DeckOpenCard), Pictures::DeckOpenCardPlace());
+    Place(world, InGameScene::WildCardSlotName, nullptr, At(layout.WildCardSlot), Pictures::WildCardPlace());
 }
 
-void BuildTopBar(World& world) {
+void BuildTopBar(World& world, const TableLayout& layout) {
     SceneObject& canvas = UiFactory::Canvas(world, InGameScene::CanvasName);
-    auto& back = UiFactory::Button(canvas, InGameScene::BackButtonName, Placement::At({0.0f, 1.0f}, {100.0f, -90.0f}, {110.0f, 110.0f}), "\u2190",
-                                   SceneBackdrop::Plum());
+    auto& back = UiFactory::Button(canvas, InGameScene::BackButtonName, InGameScene::TopBarButton(0.0f, 0), "\u2190", SceneBackdrop::Plum());
     back.GetObject().AddComponent<UI::InGame::Buttons::LeaveLevelBut>();
-    auto& level = UiFactory::Label(canvas, "CurrentLevelTmp", Placement::At({0.5f, 1.0f}, {0.0f, -90.0f}, {600.0f, 100.0f}), "",
-                                   64.0f, SceneBackdrop::Cream());
+    // Upright, the title sits between the back button and the two on the right; a wide window
+    // has room to centre it. Its pill keeps it readable over a light room.
+    const float titleX = layout.Wide ? 0.0f : -89.0f;
+    auto& pill = UiFactory::Image(canvas, "LevelBar",
+                                  Placement::At({0.5f, 1.0f}, {titleX, TableLayout::TopBarButtonY}, {layout.Wide ? 520.0f : 420.0f, 110.0f}),
+                                  SceneBackdrop::Plum().WithAlpha(0.85f), UiFactory::RoundedSprite());
+    pill.Type = engine::UIImage::Kind::Sliced;
+    pill.RaycastTarget = false;
+    auto& level = UiFactory::Label(pill.GetObject(), "CurrentLevelTmp", Placement::Fill(10.0f), "", layout.Wide ? 64.0f : 58.0f,
+                                   SceneBackdrop::Cream());
     level.Shadow = engine::Color::Black().WithAlpha(0.45f);
     level.GetObject().AddComponent<UI::InGame::Texts::CurrentLevelTmp>();
 
-    auto& settings = UiFactory::Button(canvas, "SettingsBut", Placement::At({1.0f, 1.0f}, {-230.0f, -90.0f}, {110.0f, 110.0f}),
-                                       "\u2699", SceneBackdrop::Plum());
+    auto& settings = UiFactory::Button(canvas, "SettingsBut", InGameScene::TopBarButton(1.0f, 1), "\u2699", SceneBackdrop::Plum());
     settings.GetObject().AddComponent<UI::MainMenu::Buttons::SettingsBut>();
     // Over every other screen of the level.
     SceneObject& over = UiFactory::Canvas(world, "SettingsCanvas", SettingsCanvasOrder);
     auto& opener = over.AddComponent<UI::InGame::SettingsMenuOpener>();
     opener.SettingsMenu = &SettingsPanel::Build(over);
     opener.HowToPlayWarning = &InGameEndScreens::HowToPlayWarning(over);
+
+    InGameScene::KeepTableClearOf(canvas, layout.TopBarHeight, layout.HintBand);
 }
 
 void BuildInGameScene(World& world) {
     InGameScene::BuildCamera(world);
     BuildDrivers(world);
     InGameScene::BuildTable(world);
-    BuildTopBar(world);
+    BuildTopBar(world, InGameScene::Layout(world));
     AddInGameScreens(world);
     AddInGameHints(world);
 }
@@ -218,11 +221,29 @@ void BuildInGameScene(World& world) {
 }  // namespace
 
 void InGameScene::BuildTable(World& world) {
+    const TableLayout layout = Layout(world);
     world.CreateObject("InputManager").AddComponent<Core::InputManager>();
-    BuildHandSlots(world);
-    BuildDiscardSlot(world);
-    BuildSidePlaces(world);
-    AddDeckAndWildCardSlot(world);
+    BuildHandSlots(world, layout);
+    BuildDiscardSlot(world, layout);
+    BuildSidePlaces(world, layout);
+    AddDeckAndWildCardSlot(world, layout.BelowTheFelt);
+    AddKeyboardPlay(world);
+}
+
+void InGameScene::KeepTableClearOf(SceneObject& canvas, float topBarHeight, float bottomBand) {
+    if (auto* camera = canvas.GetWorld().FindObjectOfType<UI::InGame::InGameCameraManager>()) {
+        camera->OverlayCanvas = canvas.GetComponent<engine::Canvas>();
+        camera->TopBarHeight = topBarHeight;
+        camera->BottomBandHeight = bottomBand;
+    }
+}
+
+Placement InGameScene::TopBarButton(float corner, int fromCorner) {
+    constexpr float edge = 15.0f;
+    constexpr float gap = 16.0f;
+    const float inward = edge + TableLayout::TopBarButtonSize / 2.0f + static_cast<float>(fromCorner) * (TableLayout::TopBarButtonSize + gap);
+    return Placement::At({corner, 1.0f}, {corner > 0.5f ? -inward : inward, TableLayout::TopBarButtonY},
+                         glm::vec2(TableLayout::TopBarButtonSize));
 }
 
 void RegisterInGameScene() { engine::SceneRegistry::Register(Core::GameManager::InGameSceneName, BuildInGameScene); }

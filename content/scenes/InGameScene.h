@@ -1,11 +1,11 @@
 #pragma once
-#include <vector>
-
-#include <glm/glm.hpp>
+#include "content/scenes/TableLayout.h"
+#include "content/ui/UiFactory.h"
 
 namespace engine {
+class SceneObject;
 class World;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -25,16 +25,13 @@ struct InGameScene {
     static constexpr const char* BackButtonName = "BackBut";
     static constexpr int HandSlotCount = 4;
 
-    // A place beside or below the table, in world units.
-    struct Place {
-        const char* Name;
-        glm::vec2 Centre;
-        glm::vec2 Size;
-    };
-    // The deck, its open card, the wild card and discard slots and the hand slots: where no
-    // card of a level may lie.
-    static std::vector<Place> Places();
-
+    // The layout of a level opened in this world's window.
+    static TableLayout Layout(engine::World& world);
+    // A button of the top bar, the given number of places in from the left (0) or right (1) corner.
+    static Placement TopBarButton(float corner, int fromCorner);
+    // The table camera keeps the table clear of a bar this far down from the top of the canvas
+    // and of a band this high along its bottom (canvas units).
+    static void KeepTableClearOf(engine::SceneObject& canvas, float topBarHeight, float bottomBand);
     // The table camera over the felt.
     static void BuildCamera(engine::World& world);
     // The table without a level: the input gate, the hand slots, the discard slot, the deck,

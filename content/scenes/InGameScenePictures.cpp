@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -119,11 +121,16 @@ void CrossEmblem(const Pen& p, glm::vec2 centre, Color32 ink) {
 
 }  // namespace
 
-engine::TexturePtr InGameScenePictures::Felt() {
-    static engine::TexturePtr texture = std::make_shared<engine::Texture>(
-        static_cast<int>(FeltWidth * FeltPixelsPerUnit), static_cast<int>(FeltHeight * FeltPixelsPerUnit),
-        [] {
-            const glm::vec2 size(FeltWidth, FeltHeight);
+engine::TexturePtr InGameScenePictures::Felt(glm::vec2 size) {
+    // One felt for each shape of table, drawn the first time it is shown.
+    static std::map<std::pair<int, int>, engine::TexturePtr> felts;
+    const int width = static_cast<int>(size.x * FeltPixelsPerUnit);
+    const int height = static_cast<int>(size.y * FeltPixelsPerUnit);
+    engine::TexturePtr& texture = felts[{width, height}];
+    if (texture) return texture;
+    texture = std::make_shared<engine::Texture>(
+        width, height,
+        [size] {
             engine::Image image(static_cast<int>(size.x * FeltPixelsPerUnit), static_cast<int>(size.y * FeltPixelsPerUnit));
             Raster raster(image);
             const Pen p{raster, FeltPixelsPerUnit};
@@ -171,6 +178,15 @@ engine::Sprite InGameScenePictures::SlotGlow() {
         const Path ring = p.RoundedFrame(min - glm::vec2(0.05f), SlotSize() + glm::vec2(0.1f), Corner + 0.05f, 0.16f);
         p.Shadow(ring, {0, 0}, 0.18f, Alpha(Gold, 0.9f));
         p.Fill(ring, Alpha({255, 214, 120, 255}, 0.95f));
+    });
+    return sprite;
+}
+
+engine::Sprite InGameScenePictures::KeyHighlight() {
+    static const engine::Sprite sprite = Picture("KeyHighlight", SlotSize(), [](const Pen& p, glm::vec2 min) {
+        const Path frame = p.RoundedFrame(min - glm::vec2(0.2f), SlotSize() + glm::vec2(0.4f), Corner + 0.2f, 0.22f);
+        p.Shadow(frame, {0, 0}, 0.12f, {20, 8, 18, 200});
+        p.Fill(frame, {120, 230, 220, 255});
     });
     return sprite;
 }

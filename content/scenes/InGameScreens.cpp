@@ -64,7 +64,7 @@ void BuildBombBlast(engine::World& world) {
 
 // Beside the table's own top bar (back, level): the gold and the restart button.
 void BuildGoldAndRestart(engine::World& world, engine::SceneObject& canvas, UI::InGame::InGameUIManager& manager) {
-    auto& goldPill = UiFactory::Image(canvas, "GoldBar", Placement::At({0.0f, 1.0f}, {190, -215}, {300, 96}),
+    auto& goldPill = UiFactory::Image(canvas, "GoldBar", Placement::At({0.0f, 1.0f}, InGameScene::Layout(world).GoldBar, {300, 96}),
                                       SceneBackdrop::Plum().WithAlpha(0.85f), UiFactory::RoundedSprite());
     goldPill.Type = engine::UIImage::Kind::Sliced;
     auto& icon = UiFactory::Image(goldPill.GetObject(), "GoldIcon", Placement::At({0.0f, 0.5f}, {50, 0}, {78, 78}),
@@ -77,8 +77,7 @@ void BuildGoldAndRestart(engine::World& world, engine::SceneObject& canvas, UI::
     sparkle.GoldGainParticleSystem = &GoldGainEffect(world);
     sparkle.GoldImageTrans = &icon.GetObject();
 
-    auto& restart = UiFactory::Button(canvas, "RestartButton", Placement::At({1.0f, 1.0f}, {-100, -90}, {110, 110}), "\u21bb",
-                                      SceneBackdrop::Plum());
+    auto& restart = UiFactory::Button(canvas, "RestartButton", InGameScene::TopBarButton(1.0f, 0), "\u21bb", SceneBackdrop::Plum());
     restart.GetObject().AddComponent<UI::InGame::Buttons::RestartButton>();
     manager.RestartButton = &restart.GetObject();
     manager.BackButton = world.FindObject(InGameScene::BackButtonName);

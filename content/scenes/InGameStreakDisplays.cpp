@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/InGameScene.h"
 #include "content/scenes/InGameScreenArt.h"
 #include "content/scenes/SceneBackdrop.h"
 #include "content/ui/UiFactory.h"
@@ -93,7 +94,8 @@ engine::SceneObject& RewardPicture(engine::SceneObject& row, const char* name, g
 }
 
 void Build2048Row(engine::SceneObject& canvas, UI::InGame::InGameUIManager& manager) {
-    auto& row = UiFactory::Image(canvas, "Streak2048", Placement::At({1.0f, 1.0f}, {-255, -215}, {450, 120}),
+    const glm::vec2 at = InGameScene::Layout(canvas.GetWorld()).Streak2048;
+    auto& row = UiFactory::Image(canvas, "Streak2048", Placement::At({1.0f, 1.0f}, at, {450, 120}),
                                  SceneBackdrop::Plum().WithAlpha(0.85f), UiFactory::RoundedSprite());
     row.Type = engine::UIImage::Kind::Sliced;
     engine::SceneObject& root = row.GetObject();

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/scenes/SceneBackdrop.h"
+#include "content/ui/ScreenShape.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -25,17 +27,39 @@ constexpr float SheetHeight = 600.0f;
 constexpr float ChoiceSize = 240.0f;
 constexpr float ChoiceGap = 40.0f;
 constexpr float ControlHeight = 160.0f;
+// A window wider than tall has the sheet at its right edge, so the room stays in sight beside it.
+constexpr float SideSheetWidth = 900.0f;
+constexpr float Margin = 20.0f;
+
+struct SheetPlace {
+    Placement Place;
+    glm::vec2 SlideFrom;
+};
+
+// A phone's wide view leaves the floor clear above a sheet at the bottom; a broader upright
+// window shows the furniture lower, so its sheet hangs at the top, over the walls.
+SheetPlace SheetPlaceFor(ScreenShape shape) {
+    switch (shape) {
+        case ScreenShape::Wide:
+            return {{{1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-Margin, 0.0f}, {SideSheetWidth, SheetHeight}},
+                    {SideSheetWidth + Margin, 0.0f}};
+        case ScreenShape::BroadUpright:
+            return {{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, Margin}, {0.0f, SheetHeight}}, {0.0f, SheetHeight}};
+        case ScreenShape::Phone: break;
+    }
+    return {{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, -Margin}, {0.0f, SheetHeight}}, {0.0f, -SheetHeight}};
+}
 
 struct Sheet {
     SceneObject* Root;
     SceneObject* Panel;
 };
 
-// The press-catcher over the whole screen, and the sheet at its bottom.
+// The press-catcher over the whole screen, and the sheet on the side of it the room can spare.
 Sheet BuildSheet(SceneObject& menu, const char* title) {
     auto& catcher = UiFactory::Image(menu, "Sheet", Placement::Fill(), engine::Color::Clear());
-    const Placement place{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, -20.0f}, {0.0f, SheetHeight}};
-    auto& rim = UiFactory::Image(catcher.GetObject(), "Panel", place, SceneBackdrop::Gold(), UiFactory::RoundedSprite());
+    const SheetPlace at = SheetPlaceFor(ShapeOf(menu.GetWorld().GetScreen()));
+    auto& rim = UiFactory::Image(catcher.GetObject(), "Panel", at.Place, SceneBackdrop::Gold(), UiFactory::RoundedSprite());
     rim.Type = engine::UIImage::Kind::Sliced;
     UiFactory::Image(rim.GetObject(), "Face", Placement::Fill(8.0f), SceneBackdrop::Plum().WithAlpha(0.96f),
                      UiFactory::RoundedSprite())
@@ -45,7 +69,7 @@ Sheet BuildSheet(SceneObject& menu, const char* title) {
     heading.Shadow = engine::Color::Black().WithAlpha(0.4f);
     auto& appear = catcher.GetObject().AddComponent<UI::PanelAppear>();
     appear.Panel = &rim.GetObject();
-    appear.SlideFrom = {0.0f, -SheetHeight};
+    appear.SlideFrom = at.SlideFrom;
     appear.StartScale = 1.0f;
     return {&catcher.GetObject(), &rim.GetObject()};
 }

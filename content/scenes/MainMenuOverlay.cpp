@@ -9,6 +9,7 @@
 #include "content/scenes/SceneBackdrop.h"
 #include "content/scenes/SettingsPanel.h"
 #include "content/scenes/SpeechBubble.h"
+#include "content/ui/ScreenShape.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIButton.h"
@@ -69,8 +70,13 @@ void BuildSaveTrouble(SceneObject& canvas) {
 }
 
 void BuildPlayRow(SceneObject& canvas, MainMenuUIManager& manager, bool withRooms) {
-    auto& play = UiFactory::Button(canvas, "PlayBut", Placement::At({0.5f, 0.0f}, {0, 200}, {560, 190}), "PLAY",
-                                   SceneBackdrop::Teal());
+    // In a window broader than a phone the room's middle is its furniture and their buy buttons:
+    // the play row moves to the bottom-right corner, out of their way.
+    const bool corner = withRooms && ShapeOf(canvas.GetWorld().GetScreen()) != ScreenShape::Phone;
+    constexpr glm::vec2 playSize{560, 190};
+    const Placement playPlace = corner ? Placement::At({1.0f, 0.0f}, {-(playSize.x / 2 + 30), 150}, playSize)
+                                       : Placement::At({0.5f, 0.0f}, {0, 200}, playSize);
+    auto& play = UiFactory::Button(canvas, "PlayBut", playPlace, "PLAY", SceneBackdrop::Teal());
     play.GetObject().AddComponent<Buttons::PlayButton>();
     manager.PlayBut = &play.GetObject();
     // The level number rides on the play button, so it goes and comes with it.
@@ -80,7 +86,9 @@ void BuildPlayRow(SceneObject& canvas, MainMenuUIManager& manager, bool withRoom
     level.GetObject().AddComponent<UI::MainMenu::Texts::MainMenuNextLevelTmp>();
 
     if (!withRooms) return;
-    auto& change = UiFactory::Button(canvas, "ChangeItemsBut", Placement::At({1.0f, 0.0f}, {-120, 200}, glm::vec2(ControlSize)),
+    // Beside the play button in the corner, or alone at the right edge.
+    const glm::vec2 changeAt = corner ? glm::vec2(-(playSize.x + 60 + ControlSize / 2), 150) : glm::vec2(-120, 200);
+    auto& change = UiFactory::Button(canvas, "ChangeItemsBut", Placement::At({1.0f, 0.0f}, changeAt, glm::vec2(ControlSize)),
                                      "\u270e", SceneBackdrop::Plum());
     change.GetObject().AddComponent<Buttons::ChangeItemsBut>();
     manager.ChangeItemsBut = &change.GetObject();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/InGameKeys.h"
 #include "content/scenes/SceneBackdrop.h"
 #include "content/scenes/StatisticsPanel.h"
 #include "content/ui/ModalPanel.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/ui/mainmenu/SettingsMenu.h"
+#include "game/ui/mainmenu/buttons/IdleHintBut.h"
 #include "game/ui/mainmenu/buttons/MenuButtons.h"
 #include "game/ui/mainmenu/buttons/MusicBut.h"
 #include "game/ui/mainmenu/buttons/SoundSFXBut.h"
@@ -31,6 +33,7 @@ using UI::MainMenu::Buttons::SettingToggleBut;
 constexpr float PanelWidth = 900.0f;
 constexpr float HeaderHeight = ModalPanel::HeaderHeight;
 constexpr float RowHeight = 180.0f;
+constexpr float KeysRowHeight = 230.0f;
 constexpr float FooterHeight = 40.0f;
 constexpr float ControlHeight = 160.0f;
 constexpr glm::vec2 SwitchSize{260.0f, ControlHeight};
@@ -69,6 +72,7 @@ struct Row {
     const char* Name;
     std::function<void(engine::SceneObject& row)> Fill;
     bool Shown = true;
+    float Height = RowHeight;
 };
 
 template <class Toggle>
@@ -106,13 +110,25 @@ Row StatisticsRow(engine::SceneObject& statistics) {
             }};
 }
 
+Row KeysRow() {
+    return {"KeysRow",
+            [](engine::SceneObject& row) {
+                auto& keys = UiFactory::Label(row, "Keys", Placement::Fill(20.0f), InGameKeys::KeyList, 38, SceneBackdrop::Cream());
+                keys.Bold = false;
+                keys.WordWrap = false;
+            },
+            true, KeysRowHeight};
+}
+
 std::vector<Row> Rows(engine::SceneObject& statistics) {
     return {
         SwitchRow<UI::MainMenu::Buttons::SoundSFXBut>("SoundRow", "Sound"),
         SwitchRow<UI::MainMenu::Buttons::MusicBut>("MusicRow", "Music"),
         SwitchRow<UI::MainMenu::Buttons::VibrationBut>("VibrationRow", "Vibration"),
+        SwitchRow<UI::MainMenu::Buttons::IdleHintBut>("IdleHintRow", "Idle hint"),
         HowToPlayRow(),
         StatisticsRow(statistics),
+        KeysRow(),
     };
 }
 
@@ -121,7 +137,7 @@ std::vector<Row> Rows(engine::SceneObject& statistics) {
 engine::SceneObject& SettingsPanel::Build(engine::SceneObject& canvas) {
     const std::vector<Row> rows = Rows(StatisticsPanel::Build(canvas));
     float height = HeaderHeight + FooterHeight;
-    for (const Row& row : rows) height += row.Shown ? RowHeight : 0.0f;
+    for (const Row& row : rows) height += row.Shown ? row.Height : 0.0f;
 
     const ModalPanel frame = ModalPanel::Build(canvas, Name, {PanelWidth, height}, "Settings", "SettingsCloseBut");
     engine::SceneObject& root = frame.Root;
@@ -130,9 +146,9 @@ engine::SceneObject& SettingsPanel::Build(engine::SceneObject& canvas) {
     float top = HeaderHeight;
     for (const Row& row : rows) {
         engine::SceneObject& object = UiFactory::Panel(
-            panel, row.Name, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -top - RowHeight / 2}, {0.0f, RowHeight}});
+            panel, row.Name, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -top - row.Height / 2}, {0.0f, row.Height}});
         row.Fill(object);
-        if (row.Shown) top += RowHeight;
+        if (row.Shown) top += row.Height;
         else object.SetActive(false);
     }
 

@@ -1,6 +1,7 @@
 #include "content/tutorials/InGameHints.h"
 
 #include "content/scenes/InGameScene.h"
+#include "content/scenes/TableLayout.h"
 #include "content/tutorials/TutorialPieces.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/World.h"
@@ -10,17 +11,13 @@
 #include "game/tutorials/CardCompleteTut.h"
 #include "game/tutorials/DeckTut.h"
 #include "game/tutorials/DiscardTut.h"
+#include "game/tutorials/IdleHint.h"
 #include "game/tutorials/MergeTut.h"
 #include "game/tutorials/SlotManager.h"
 #include "game/tutorials/TutManager.h"
 #include "game/tutorials/WildCardTut.h"
 
 namespace content {
-
-namespace {
-// Panels lie along the bottom of the screen, below the hand slots: the level's top is full.
-constexpr float PanelBottom = 10.0f;
-}  // namespace
 
 void AddInGameHints(engine::World& world) {
     auto* deck = world.FindObjectOfType<Cards::DeckManager>();
@@ -34,7 +31,11 @@ void AddInGameHints(engine::World& world) {
 
     Tutorials::TutorialFinger& finger = TutorialPieces::Finger(world);
     engine::SceneObject& canvas = UiFactory::Canvas(world, InGameHints::CanvasName, TutorialPieces::CanvasOrder);
-    auto panel = [&](const char* name, const char* text) { return &TutorialPieces::Panel(canvas, name, text, 0.0f, PanelBottom + TutorialPieces::PanelHeight / 2);
+    // Panels lie along the bottom of the screen, where the table's layout keeps them clear of
+    // the hand slots: the level's top is full.
+    const TableLayout layout = InGameScene::Layout(world);
+    auto panel = [&](const char* name, const char* text) {
+        return &TutorialPieces::Panel(canvas, name, text, 0.0f, layout.HintPanelY, layout.HintPanelSize);
     };
 
     // The hints are made before their manager, which finds them beside it when it is created.
@@ -59,6 +60,9 @@ void AddInGameHints(engine::World& world) {
     complete.Tut2048Info = panel("Tut2048Info", InGameHints::Tut2048InfoText);
     complete.Tut2048ComboInfo = panel("Tut2048ComboInfo", InGameHints::Tut2048ComboInfoText);
     hints.AddComponent<Tutorials::TutManager>();
+    auto& idle = hints.AddComponent<Tutorials::IdleHint>();
+    idle.Finger = &finger;
+    idle.HintPanels = &canvas;
 }
 
 }  // namespace content

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include <glm/glm.hpp>
+
 namespace engine {
 class SceneObject;
 class World;
@@ -23,12 +25,12 @@ public:
 
     // The finger in the world, at rest.
     static Tutorials::TutorialFinger& Finger(engine::World& world);
-    static constexpr float PanelHeight = 170.0f;  // canvas units
+    static constexpr glm::vec2 PanelSize{980.0f, 170.0f};  // canvas units
 
     // A hidden panel with a short text, centred across the screen at that height of it
     // (anchorY 0 bottom, 1 top, moved by y canvas units); presses go through it to the table.
     static engine::SceneObject& Panel(engine::SceneObject& canvas, const std::string& name, const std::string& text,
-                                      float anchorY, float y);
+                                      float anchorY, float y, glm::vec2 size = PanelSize);
 };
 
 }  // namespace content

@@ -66,12 +66,12 @@ SceneObject& LessonObject(World& world, SceneObject& parent, const TutorialLesso
 }
 
 void BuildTopBar(SceneObject& canvas) {
-    auto& back = UiFactory::Button(canvas, "BackBut", Placement::At({0.0f, 1.0f}, {100.0f, -90.0f}, {110.0f, 110.0f}), "\u2190",
-                                   SceneBackdrop::Plum());
+    auto& back = UiFactory::Button(canvas, "BackBut", InGameScene::TopBarButton(0.0f, 0), "\u2190", SceneBackdrop::Plum());
     back.GetObject().AddComponent<UI::InGame::Buttons::WinContinueBut>();
-    auto& title = UiFactory::Label(canvas, "Title", Placement::At({0.5f, 1.0f}, {0.0f, -90.0f}, {600.0f, 100.0f}),
+    auto& title = UiFactory::Label(canvas, "Title", Placement::At({0.5f, 1.0f}, {0.0f, TableLayout::TopBarButtonY}, {600.0f, 100.0f}),
                                    TutorialScene::Title, 64.0f, SceneBackdrop::Cream());
     title.Shadow = engine::Color::Black().WithAlpha(0.45f);
+    InGameScene::KeepTableClearOf(canvas, -TableLayout::TopBarButtonY + TableLayout::TopBarButtonSize / 2, 0.0f);
 }
 
 void BuildTutorialScene(World& world) {
@@ -79,7 +79,13 @@ void BuildTutorialScene(World& world) {
     InGameScene::BuildTable(world);
     SceneObject& canvas = UiFactory::Canvas(world, TutorialScene::CanvasName, TutorialPieces::CanvasOrder);
     BuildTopBar(canvas);
-    auto panel = [&](const char* name, const char* text) { return &TutorialPieces::Panel(canvas, name, text, PanelAnchorY, 0.0f); };
+    // A wide table's lessons fill the middle of the screen: there the panels lie along the
+    // bottom, as the level's hints do.
+    const TableLayout layout = InGameScene::Layout(world);
+    auto panel = [&](const char* name, const char* text) {
+        return layout.Wide ? &TutorialPieces::Panel(canvas, name, text, 0.0f, layout.HintPanelY, layout.HintPanelSize)
+                           : &TutorialPieces::Panel(canvas, name, text, PanelAnchorY, 0.0f);
+    };
 
     SceneObject& object = world.CreateObject(TutorialScene::TutorialManagerName);
     object.AddComponent<Tutorials::Events::TutorialManagerEvents>();

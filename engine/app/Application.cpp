@@ -87,7 +87,9 @@ int Application::Run() {
                 EventPump::Result woken = _pump->Wait(_renderer->OutputSize(), IdleWaitMs);
                 if (woken.Quit && (!MayClose || MayClose())) break;
                 if (woken.Resized) FitScreen();
-                if (woken.Resized || woken.Exposed) {
+                // A new size keeps the cameras busy until they have fitted it: the next pass
+                // steps the world and draws the frame fitted, never the old view stretched.
+                if ((woken.Resized || woken.Exposed) && !_world->IsBusy()) {
                     _renderer->DrawFrame(*_world);
                     _renderer->Present();
                 }

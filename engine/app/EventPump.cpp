@@ -8,16 +8,38 @@
 
 namespace engine {
 
-namespace {
+glm::vec2 EventPump::ToDrawable(glm::vec2 point, glm::ivec2 windowSize, glm::ivec2 drawable) {
+    float sx = windowSize.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(windowSize.x) : 1.0f;
+    float sy = windowSize.y > 0 ? static_cast<float>(drawable.y) / static_cast<float>(windowSize.y) : 1.0f;
+    return {point.x * sx, static_cast<float>(drawable.y) - point.y * sy};
+}
 
+namespace {
 Key KeyOf(SDL_Keycode code) {
     switch (code) {
-        case SDLK_DELETE:
-        case SDLK_BACKSPACE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::Num1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::Num2;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::Num3;
+        case SDLK_4:
+        case SDLK_KP_4: return Key::Num4;
+        case SDLK_d: return Key::D;
+        case SDLK_w: return Key::W;
+        case SDLK_x: return Key::X;
+        case SDLK_q: return Key::Q;
+        case SDLK_DELETE:
+        case SDLK_BACKSPACE: return Key::Delete;
         case SDLK_PAGEUP: return Key::PageUp;
         case SDLK_PAGEDOWN: return Key::PageDown;
         case SDLK_z: return Key::Z;
@@ -26,13 +48,10 @@ Key KeyOf(SDL_Keycode code) {
         default: return Key::Other;
     }
 }
-
 }  // namespace
 
-glm::vec2 EventPump::ToDrawable(glm::vec2 point, glm::ivec2 windowSize, glm::ivec2 drawable) {
-    float sx = windowSize.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(windowSize.x) : 1.0f;
-    float sy = windowSize.y > 0 ? static_cast<float>(drawable.y) / static_cast<float>(windowSize.y) : 1.0f;
-    return {point.x * sx, static_cast<float>(drawable.y) - point.y * sy};
+KeyPress EventPump::KeyPressOf(int keycode, unsigned modifiers) {
+    return {KeyOf(keycode), (modifiers & KMOD_CTRL) != 0, (modifiers & KMOD_SHIFT) != 0};
 }
 
 glm::ivec2 EventPump::WindowSize() const { return _window.Size(); }
@@ -103,13 +122,18 @@ void EventPump::Handle(const SDL_Event& event, glm::ivec2 drawable, Result& resu
             _input.ReleasePointer(_last);
             result.InputArrived = true;
             break;
-        case SDL_KEYDOWN:
-            if (event.key.repeat) break;
+        case SDL_KEYDOWN: {
+            // A held arrow walks on over the table; every other key acts once per press.
+            const KeyPress key = KeyPressOf(event.key.keysym.sym, event.key.keysym.mod);
+            const bool walks = key.Code == Key::Up || key.Code == Key::Down || key.Code == Key::Left || key.Code == Key::Right;
+            if (event.key.repeat && !walks) break;
             result.InputArrived = true;
-            _input.PressKey({KeyOf(event.key.keysym.sym), (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0});
+            _input.PressKey(key);
             if (event.key.keysym.sym == SDLK_F11) _window.ToggleFullscreen();
-            else if (event.key.keysym.sym == SDLK_ESCAPE) Application::OnEscape.Invoke();
+            else if (key.Code == Key::Escape) Application::OnEscape.Invoke();
+            else if (key.Code == Key::Q && key.Ctrl) result.Quit = true;
             break;
+        }
         case SDL_MOUSEWHEEL:
             _input.TurnWheel(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
             result.InputArrived = true;

@@ -1,16 +1,17 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "engine/core/Input.h"
+
 union SDL_Event;
 
 namespace engine {
 
-class Input;
 class Window;
 
 // Turns the window's events into the game's input: mouse and touch become the pointer in
-// drawable pixels from the bottom left (one finger, the first down), keys become "any key",
-// F11 switches fullscreen, Esc raises Application::OnEscape.
+// drawable pixels from the bottom left (one finger, the first down), keys become the game's
+// keys, F11 switches fullscreen, Esc raises Application::OnEscape, Ctrl+Q quits.
 class EventPump {
 public:
     struct Result {
@@ -30,6 +31,8 @@ public:
     // A point of the window (desktop points from the top left) in drawable pixels from the
     // bottom left; on a high-density screen there are more pixels than points.
     static glm::vec2 ToDrawable(glm::vec2 point, glm::ivec2 windowSize, glm::ivec2 drawable);
+    // The game's key for a window key code and its modifier keys.
+    static KeyPress KeyPressOf(int keycode, unsigned modifiers);
 
 private:
     void Handle(const SDL_Event& event, glm::ivec2 drawable, Result& result);

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -11,14 +12,19 @@ struct PointerEvent {
     Kind Type;
     glm::vec2 Position;
     bool Consumed = false;  // taken by the screen-space canvas; the world does not see it
+    bool Scripted = false;  // made by the game for the player (keyboard play), not by a finger
 };
 
-// The keys the game tells apart; every other key is Other.
-enum class Key { Other, Delete, Left, Right, Up, Down, PageUp, PageDown, Z, Y, S };
+// The keys the game plays with; every other key is Other.
+enum class Key {
+    Other, Up, Down, Left, Right, Tab, Enter, Space, Escape, Num1, Num2, Num3, Num4, D, W, X, Q,
+    Delete, PageUp, PageDown, Z, Y, S,
+};
 
 struct KeyPress {
     Key Code = Key::Other;
-    bool Control = false;  // Ctrl or Cmd held
+    bool Ctrl = false;
+    bool Shift = false;
 };
 
 // The frame's pointer and key state. The window (or a test) feeds it between frames; the
@@ -29,9 +35,13 @@ public:
     void MovePointer(glm::vec2 screen) { Push(PointerEvent::Kind::Move, screen); }
     void ReleasePointer(glm::vec2 screen) { Push(PointerEvent::Kind::Release, screen); _held = false; }
     void PressKey(KeyPress key = {}) {
-        _anyKeyDown = true;
         _keys.push_back(key);
+        _anyKeyDown = true;
     }
+    // Pointer events the game makes itself, given one a frame from the next frame on, as if a
+    // finger made them then.
+    void Script(PointerEvent::Kind kind, glm::vec2 screen) { _scripted.push_back({kind, screen, false, true}); }
+    bool IsScripting() const { return !_scripted.empty(); }
     // Wheel steps turned this frame; positive away from the user.
     void TurnWheel(float steps) { _wheel += steps; }
 
@@ -40,16 +50,22 @@ public:
     bool PointerDownThisFrame() const;
     bool PointerUpThisFrame() const;
     bool AnyKeyDownThisFrame() const { return _anyKeyDown || PointerDownThisFrame(); }
-    bool HasEvents() const { return !_events.empty() || _anyKeyDown || _wheel != 0.0f; }
-    const std::vector<KeyPress>& KeysThisFrame() const { return _keys; }
+    bool HasEvents() const { return !_events.empty() || _anyKeyDown || !_scripted.empty() || _wheel != 0.0f; }
+    const std::vector<KeyPress>& KeysDownThisFrame() const { return _keys; }
     float WheelThisFrame() const { return _wheel; }
 
     std::vector<PointerEvent>& Events() { return _events; }
     void EndFrame() {
         _events.clear();
-        _anyKeyDown = false;
         _keys.clear();
+        _anyKeyDown = false;
         _wheel = 0.0f;
+        if (_scripted.empty()) return;
+        const PointerEvent next = _scripted.front();
+        _scripted.pop_front();
+        Push(next.Type, next.Position);
+        _events.back().Scripted = true;
+        if (next.Type != PointerEvent::Kind::Move) _held = next.Type == PointerEvent::Kind::Press;
     }
 
 private:
@@ -58,10 +74,11 @@ private:
         _position = screen;
     }
     std::vector<PointerEvent> _events;
+    std::vector<KeyPress> _keys;
+    std::deque<PointerEvent> _scripted;
     glm::vec2 _position{0.0f};
     bool _held = false;
     bool _anyKeyDown = false;
-    std::vector<KeyPress> _keys;
     float _wheel = 0.0f;
 };
 

@@ -253,7 +253,9 @@ void DeckManager::OnCardUsedFromDeck(Card* card) {
     Remove(_cardsInDeck, card);
     Remove(_openedCardsInDeck, card);
     if (_openedCardsInDeck.empty()) {
-        OpenTopCard();
+        // A card still flying into the row would be pulled back there by its flight; the next
+        // card turns up when the row has settled (OnCardArrangeComplete).
+        if (!_isDeckBeingArranged) OpenTopCard();
         return;
     }
     Card* top = TopCardOf(_openedCardsInDeck);

@@ -40,8 +40,9 @@ void WildCardSlot::OnCreate() {
     _mySpriteRenderer = GetComponent<engine::SpriteRenderer>();
     _myCardGlow = GetComponent<CardComponents::CardGlow>();
     const CardList* catalogue = CardList::Instance;
-    if (engine::SpriteRenderer* picture = _mySpriteRenderer.Get(); picture && catalogue && catalogue->HasType(0))
-        picture->Sprite = catalogue->CardTypes[0].CardFrontSprite;
+    if (catalogue && catalogue->HasType(0)) _emptySprite = catalogue->CardTypes[0].CardFrontSprite;
+    else if (engine::SpriteRenderer* picture = _mySpriteRenderer.Get()) _emptySprite = picture->Sprite;
+    ShowStock();
     if (CardComponents::BombCards::BombCounterLabel* counter = CounterTMP.Get())
         if (auto* quad = counter->GetComponent<engine::QuadRenderer>()) _initCounterTmpColor = quad->GetMaterial().Tint;
     // The slot's own collider is the offer's: off until the offer is on.
@@ -129,6 +130,7 @@ void WildCardSlot::CreateNewWildCard() {
     // One earned while the slot is out of play waits locked until the slot comes back.
     if (_isDisabled) card->SetInputLocked(true);
     SpawnedWildCards.emplace_back(card);
+    ShowStock();
 }
 
 void WildCardSlot::OnRemainingWildCardSet(int stock) {
@@ -149,6 +151,14 @@ void WildCardSlot::RemoveCardFromWildCardList(Card* card) {
     std::erase_if(SpawnedWildCards, [card](const Ref<Card>& entry) { return !entry || entry == card; });
     if (Core::PlayerManager* player = Core::PlayerManager::Instance) player->SpendWildCard(1);
     if (OfferIsDue()) EnableRewardedClick();
+    ShowStock();
+}
+
+void WildCardSlot::ShowStock() {
+    engine::SpriteRenderer* picture = _mySpriteRenderer.Get();
+    if (!picture) return;
+    const bool stocked = !SpawnedWildCards.empty() && StockedSprite;
+    picture->Sprite = stocked ? StockedSprite : _emptySprite;
 }
 
 void WildCardSlot::OnInGameCameraSizeSet() {

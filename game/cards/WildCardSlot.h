@@ -43,6 +43,8 @@ public:
     engine::Ref<engine::SpriteRenderer> CounterBGSpriteRenderer;
     engine::Sprite CounterNormalBGSprite;
     engine::Sprite CounterRewardedBGSprite;
+    // The slot's look while wild cards wait in it; empty, it shows the catalogue's entry 0.
+    engine::Sprite StockedSprite;
     // The stock counter; its number is written by the counter of the level screen.
     engine::Ref<CardComponents::BombCards::BombCounterLabel> CounterTMP;
 
@@ -88,6 +90,8 @@ private:
     void DisableRewardedClick();
     void SetCounterColor(const engine::Color& color);
     void SetPicturesShown(bool shown);
+    // Shows the slot stocked or empty, by the wild cards waiting in it.
+    void ShowStock();
     // The answer may come after the level has gone; the wild card is the player's anyway.
     static void OnAddWildCardRewardedResult(bool rewarded);
 
@@ -97,6 +101,7 @@ private:
     bool _isRewardedClickEnabled = false;
     engine::Ref<CardComponents::CardGlow> _myCardGlow;
     engine::Ref<engine::SpriteRenderer> _mySpriteRenderer;
+    engine::Sprite _emptySprite;
     engine::Ref<engine::BoxCollider> _myBoxCollider;
 };
 

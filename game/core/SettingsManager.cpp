@@ -20,12 +20,14 @@ void SettingsManager::LoadSettings() {
     LoadSwitch(IsSoundFXOnPref, _isSoundFXOn, &SetSoundFX);
     LoadSwitch(IsVibrationOnPref, _isVibrationOn, &SetVibration);
     LoadSwitch(IsMusicOnPref, _isMusicOn, &SetMusic);
+    SetIdleHint(ConvertIntToBool(KeyValueStore::GetInt(IsIdleHintOnPref, 1)));
 }
 
 void SettingsManager::SaveSettings() {
     KeyValueStore::SetInt(IsSoundFXOnPref, ConvertBoolToInt(_isSoundFXOn));
     KeyValueStore::SetInt(IsVibrationOnPref, ConvertBoolToInt(_isVibrationOn));
     KeyValueStore::SetInt(IsMusicOnPref, ConvertBoolToInt(_isMusicOn));
+    KeyValueStore::SetInt(IsIdleHintOnPref, ConvertBoolToInt(_isIdleHintOn));
 }
 
 void SettingsManager::SetSoundFX(bool isOn) {
@@ -43,6 +45,11 @@ void SettingsManager::SetMusic(bool isOn) {
     CoreEvents::OnMusicToggled.Invoke(isOn);
 }
 
+void SettingsManager::SetIdleHint(bool isOn) {
+    _isIdleHintOn = isOn;
+    CoreEvents::OnIdleHintToggled.Invoke(isOn);
+}
+
 void SettingsManager::ToggleSoundFX() {
     SetSoundFX(!_isSoundFXOn);
     SaveSettings();
@@ -55,6 +62,11 @@ void SettingsManager::ToggleVibration() {
 
 void SettingsManager::ToggleMusic() {
     SetMusic(!_isMusicOn);
+    SaveSettings();
+}
+
+void SettingsManager::ToggleIdleHint() {
+    SetIdleHint(!_isIdleHintOn);
     SaveSettings();
 }
 

@@ -32,7 +32,7 @@ engine::Routine LevelEditorInput::Listen() {
         engine::Input& input = GetWorld().GetInput();
         for (const engine::PointerEvent& event : input.Events())
             if (!event.Consumed) OnPointer(event);
-        for (const engine::KeyPress& key : input.KeysThisFrame()) OnKey(key);
+        for (const engine::KeyPress& key : input.KeysDownThisFrame()) OnKey(key);
         if (input.WheelThisFrame() != 0.0f) OnWheel(input.WheelThisFrame());
         co_await engine::NextFrame{};
     }
@@ -143,7 +143,7 @@ void LevelEditorInput::Drop(glm::vec2 screen) {
 void LevelEditorInput::OnKey(const engine::KeyPress& key) {
     LevelEditor* editor = Editor.Get();
     if (!editor) return;
-    if (key.Control) {
+    if (key.Ctrl) {
         if (key.Code == engine::Key::Z) editor->Undo();
         else if (key.Code == engine::Key::Y) editor->Redo();
         else if (key.Code == engine::Key::S) OnSaveAsked.Invoke();

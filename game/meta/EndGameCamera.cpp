@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScreenFitting.h"
 #include "engine/render/Camera.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/meta/LivingRoomList.h"
@@ -13,6 +14,7 @@ void EndGameCamera::OnCreate() { _myCamera = GetComponent<engine::Camera>(); }
 void EndGameCamera::OnActivate() {
     CoreEvents::OnNewLivingRoomAwoken.AddListener(this, &EndGameCamera::OnNewLivingRoomAwoken);
     CoreEvents::OnRoomFinished.AddListener(this, &EndGameCamera::OnRoomFinished);
+    engine::ScreenFitting<EndGameCamera>::Of(GetWorld()).Watch(*this);
 }
 
 void EndGameCamera::OnDeactivate() {
@@ -21,10 +23,13 @@ void EndGameCamera::OnDeactivate() {
 }
 
 void EndGameCamera::OnStart() {
-    engine::Camera* camera = _myCamera.Get();
-    if (!camera) return;
-    camera->FieldOfView = Core::MainMenu::RoomCameraView::VerticalFieldOfView(camera->PixelWidth(), camera->PixelHeight());
-    camera->SetEnabled(false);
+    FitToScreen();
+    if (engine::Camera* camera = _myCamera.Get()) camera->SetEnabled(false);
+}
+
+void EndGameCamera::FitToScreen() {
+    if (engine::Camera* camera = _myCamera.Get())
+        camera->FieldOfView = Core::MainMenu::RoomCameraView::VerticalFieldOfView(camera->PixelWidth(), camera->PixelHeight());
 }
 
 void EndGameCamera::OnNewLivingRoomAwoken(Core::MainMenu::RoomManager*) {

@@ -22,8 +22,12 @@ public:
 
     engine::Ref<Core::MainMenu::LivingRoomList> LivingRoomList;
 
+    // The field of view for the screen as it is now; again whenever it changes size.
+    void FitToScreen();
+
 protected:
     void OnCreate() override;
+    // Follows the screen's size and the room's end while active.
     void OnActivate() override;
     void OnDeactivate() override;
     // The room's field of view, then off.

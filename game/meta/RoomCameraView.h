@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/glm.hpp>
 
 namespace Core::MainMenu {
 
@@ -11,6 +12,12 @@ struct RoomCameraView {
 
     // Vertical, in degrees, for a screen of width x height pixels.
     static float VerticalFieldOfView(int width, int height);
+
+    // Where a room camera stands and how it is turned (Euler angles, degrees).
+    struct Pose {
+        glm::vec3 Position{0.0f};
+        glm::vec3 EulerAngles{0.0f};
+    };
 };
 
 }  // namespace Core::MainMenu

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "game/cards/Card.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/CardList.h"
@@ -33,10 +34,21 @@ std::vector<const Card*> LiveCovers(const Card& card) {
     return covers;
 }
 
-void ReadTable(const Cards::CardManager& cards, TableView& view) {
+// The level's registry of table cards; the tutorial's lessons keep none, so there it is the
+// cards lying on the table.
+std::vector<const Card*> TableCards(const Cards::CardManager* cards) {
     std::vector<const Card*> onTable;
-    for (const auto& entry : cards.CardsInTable)
-        if (const Card* card = entry.Get()) onTable.push_back(card);
+    if (cards) {
+        for (const auto& entry : cards->CardsInTable)
+            if (const Card* card = entry.Get()) onTable.push_back(card);
+    } else {
+        for (const Card* card : engine::World::Current().FindObjectsOfType<Card>())
+            if (card->ThisCardPlace == Cards::CardPlace::InTable) onTable.push_back(card);
+    }
+    return onTable;
+}
+
+void ReadTable(const std::vector<const Card*>& onTable, TableView& view) {
     view.CardsOnTable = static_cast<int>(onTable.size());
     for (const Card* card : onTable) {
         if (!Movable(*card)) continue;
@@ -86,13 +98,14 @@ void ReadDeck(const Cards::DeckManager* deck, TableView& view) {
     }
 }
 
-void ReadHelpers(const Cards::CardManager& cards, TableView& view) {
-    if (const Cards::WildCardSlot* slot = cards.WildCardSlot.Get(); slot && !slot->IsDisabled() && slot->IsActiveAndEnabled()) {
+void ReadHelpers(const Cards::WildCardSlot* wildCardSlot, const Cards::DiscardSlot* discardSlot, TableView& view) {
+    if (const Cards::WildCardSlot* slot = wildCardSlot; slot && !slot->IsDisabled() && slot->IsActiveAndEnabled()) {
         for (const auto& card : slot->GetCurrentWildCards())
             view.WildCards += card && card->ThisCardPlace == Cards::CardPlace::WildCardSlot && !card->GetIsInputLocked();
         view.WildCardAt = slot->GetTransform().Position();
     }
-    if (const Cards::DiscardSlot* slot = cards.DiscardSlot.Get(); slot && slot->IsActiveAndEnabled() && Core::PlayerManager::Instance) {
+    if (const Cards::DiscardSlot* slot = discardSlot; slot && slot->IsActiveAndEnabled() && Core::PlayerManager::Instance) {
+        view.DiscardInPlay = true;
         view.Discards = Core::PlayerManager::Instance->GetDiscards();
         view.DiscardAt = slot->GetTransform().Position();
     }
@@ -100,16 +113,33 @@ void ReadHelpers(const Cards::CardManager& cards, TableView& view) {
 
 }  // namespace
 
+TableView::Gesture TableView::GestureOf(const TableMove& move) const {
+    const auto open = [this](int card) { return Open.at(static_cast<size_t>(card)).At; };
+    const auto slot = [this](int place) { return Hand.at(static_cast<size_t>(place)).At; };
+    switch (move.What) {
+        case TableMove::Kind::TableToSlot: return {open(move.Card), slot(move.To)};
+        case TableMove::Kind::DeckToSlot: return {DeckTopAt, slot(move.To)};
+        case TableMove::Kind::HandToSlot: return {slot(move.From), slot(move.To)};
+        case TableMove::Kind::WildToSlot: return {WildCardAt, slot(move.To)};
+        case TableMove::Kind::TapDeck: return {DeckTapAt, DeckTapAt, true};
+        case TableMove::Kind::DiscardTable: return {open(move.Card), DiscardAt};
+        case TableMove::Kind::DiscardHand: return {slot(move.From), DiscardAt};
+    }
+    return {DeckTapAt, DeckTapAt, true};
+}
+
 TableView TableView::Read() {
     TableView view;
-    const Cards::CardManager* cards = Cards::CardManager::Instance;
     const Core::InputManager* gate = Core::InputManager::Instance;
-    if (!cards || !gate) return view;
+    if (!gate) return view;
     view.CanInput = gate->CanInput();
-    ReadTable(*cards, view);
+    const Cards::CardManager* cards = Cards::CardManager::Instance;
+    const engine::World& world = engine::World::Current();
+    ReadTable(TableCards(cards), view);
     ReadHand(view);
-    ReadDeck(cards->DeckManager.Get(), view);
-    ReadHelpers(*cards, view);
+    ReadDeck(cards ? cards->DeckManager.Get() : world.FindObjectOfType<Cards::DeckManager>(), view);
+    ReadHelpers(cards ? cards->WildCardSlot.Get() : world.FindObjectOfType<Cards::WildCardSlot>(),
+                cards ? cards->DiscardSlot.Get() : world.FindObjectOfType<Cards::DiscardSlot>(), view);
     return view;
 }
 

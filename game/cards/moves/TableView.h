@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "game/cards/moves/TableMove.h"
+
 namespace Cards {
 
 // What a player sees of a level, as a player sees it: the face-up cards it may pick
@@ -40,10 +42,20 @@ struct TableView {
 
     int WildCards = 0;  // waiting in the wild card slot
     glm::vec3 WildCardAt{0.0f};
+    bool DiscardInPlay = false;
     int Discards = 0;  // 0 also when the discard slot is out of play
     glm::vec3 DiscardAt{0.0f};
 
-    // The level as it stands; an empty view (CanInput false) when no level is running.
+    // Where a finger makes a move of this table: a drag from one point to the other, or a tap.
+    struct Gesture {
+        glm::vec3 From{0.0f};
+        glm::vec3 To{0.0f};
+        bool IsTap = false;
+    };
+    Gesture GestureOf(const TableMove& move) const;
+
+    // The level (or the tutorial's lesson) as it stands; an empty view (CanInput false) when no
+    // table is in play.
     static TableView Read();
 
     // The same table: a move between the two changed nothing.

@@ -17,6 +17,7 @@ class PlayerGoldSet : public engine::Channel<int> {};                     // the
 class SoundFxToggled : public engine::Channel<bool> {};                   // sound effects now on
 class VibrationToggled : public engine::Channel<bool> {};                 // vibration now on
 class MusicToggled : public engine::Channel<bool> {};                     // music now on
+class IdleHintToggled : public engine::Channel<bool> {};                  // the idle hint now on
 class RemainingDiscardSet : public engine::Channel<int> {};               // discards now held
 class RemainingWildCardSet : public engine::Channel<int> {};              // wild cards now held
 class WildCardAdded : public engine::Channel<int> {};                     // wild cards just added
@@ -58,6 +59,7 @@ public:
     static inline engine::Channel<> OnInGameRewardedADFinished;
     static inline engine::Channel<> OnLoginSceneLoaded;
     static inline engine::Channel<> OnInGameCameraSizeSet;
+    static inline IdleHintToggled OnIdleHintToggled;
 };
 
 }  // namespace Core::Events

@@ -1,48 +1,48 @@
 #include "game/ui/ingame/InGameCameraManager.h"
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 
+#include "engine/core/ScreenFitting.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/common/CorvaneExtensionMethods.h"
 #include "game/core/events/CoreEvents.h"
 
 namespace UI::InGame {
 
-namespace {
-
-// Asks the level cameras each frame whether the window has changed size. It holds weak handles
-// only, so it costs nothing once the level is gone.
-class CameraRefitSystem : public engine::System {
-public:
-    static CameraRefitSystem& Of(engine::World& world) {
-        if (auto* system = world.GetSystem<CameraRefitSystem>()) return *system;
-        return world.AddSystem(std::make_unique<CameraRefitSystem>());
-    }
-    void Watch(InGameCameraManager& manager) {
-        if (std::none_of(_watched.begin(), _watched.end(), [&](const auto& m) { return m == &manager; }))
-            _watched.emplace_back(&manager);
-    }
-    engine::FramePhase Phase() const override { return engine::FramePhase::Late; }
-    void Tick(engine::World&, float) override {
-        std::erase_if(_watched, [](const engine::Ref<InGameCameraManager>& m) { return !m; });
-        for (size_t i = 0; i < _watched.size(); ++i)
-            if (InGameCameraManager* manager = _watched[i].Get(); manager && manager->IsActiveAndEnabled())
-                manager->RefitIfScreenChanged();
-    }
-
-private:
-    std::vector<engine::Ref<InGameCameraManager>> _watched;
-};
-
-}  // namespace
-
 float InGameCameraManager::OrthographicSizeFor(float width, float height) {
-    if (width <= 0.0f || height <= 0.0f) return MinOrthographicSize;
-    return std::max(DefaultAspectRatio * DefaultInitSize / (width / height), MinOrthographicSize);
+    if (width <= 0.0f || height <= 0.0f) return DefaultAspectRatio * DefaultInitSize;
+    return DefaultAspectRatio * DefaultInitSize / (width / height);
+}
+
+bool InGameCameraManager::ShowsFrame(const Fit& fit, glm::vec2 screen, float topBarPixels, float bottomBandPixels) const {
+    const float unitsPerPixel = 2.0f * fit.OrthographicSize / screen.y;
+    const float halfWidth = fit.OrthographicSize * screen.x / screen.y;
+    // A hair of slack, so the phone rule's own rounding never counts against it.
+    constexpr float slack = 1e-3f;
+    return fit.Centre.x - halfWidth <= FrameMin.x + slack && fit.Centre.x + halfWidth >= FrameMax.x - slack &&
+           fit.Centre.y - fit.OrthographicSize + bottomBandPixels * unitsPerPixel <= FrameMin.y + slack &&
+           fit.Centre.y + fit.OrthographicSize - topBarPixels * unitsPerPixel >= FrameMax.y - slack;
+}
+
+InGameCameraManager::Fit InGameCameraManager::FitFor(glm::vec2 screen, float topBarPixels, float bottomBandPixels) const {
+    if (screen.x <= 0.0f || screen.y <= 0.0f) return {DefaultAspectRatio * DefaultInitSize, {0.0f, 0.0f}};
+    if (PhoneRuleFirst) {
+        const Fit phone{OrthographicSizeFor(screen.x, screen.y), {0.0f, 0.0f}};
+        if (ShowsFrame(phone, screen, topBarPixels, bottomBandPixels)) return phone;
+    }
+    // The bars take a share of the height whatever the camera's size; the frame gets the rest.
+    const float barShare = std::min((topBarPixels + bottomBandPixels) / screen.y, 0.8f);
+    const glm::vec2 frame = FrameMax - FrameMin;
+    Fit fit;
+    fit.OrthographicSize = std::max(frame.y / (2.0f * (1.0f - barShare)), frame.x / 2.0f * screen.y / screen.x);
+    // Centred between the bars.
+    const float unitsPerPixel = 2.0f * fit.OrthographicSize / screen.y;
+    fit.Centre = (FrameMin + FrameMax) / 2.0f;
+    fit.Centre.y += (topBarPixels - bottomBandPixels) * unitsPerPixel / 2.0f;
+    return fit;
 }
 
 void InGameCameraManager::OnCreate() {
@@ -54,21 +54,21 @@ void InGameCameraManager::OnCreate() {
     if (background) background->GetTransform().SetPosition(backgroundPosition);
 }
 
-void InGameCameraManager::OnActivate() { CameraRefitSystem::Of(GetWorld()).Watch(*this); }
+void InGameCameraManager::OnActivate() { engine::ScreenFitting<InGameCameraManager>::Of(GetWorld()).Watch(*this); }
 
 void InGameCameraManager::OnStart() { FitToScreen(); }
 
 void InGameCameraManager::FitToScreen() {
     engine::Camera* camera = _camera.Get();
     if (!camera) return;
-    _fittedScreen = {camera->PixelWidth(), camera->PixelHeight()};
-    camera->OrthographicSize = OrthographicSizeFor(static_cast<float>(_fittedScreen.x), static_cast<float>(_fittedScreen.y));
+    const glm::vec2 screen(camera->PixelWidth(), camera->PixelHeight());
+    const engine::Canvas* canvas = OverlayCanvas.Get();
+    const float pixelsPerUnit = canvas ? canvas->ScaleFactor() : 0.0f;
+    const Fit fit = FitFor(screen, TopBarHeight * pixelsPerUnit, BottomBandHeight * pixelsPerUnit);
+    camera->OrthographicSize = fit.OrthographicSize;
+    const glm::vec3 at = GetTransform().Position();
+    GetTransform().SetPosition({fit.Centre, at.z});
     Core::Events::CoreEvents::OnInGameCameraSizeSet.Invoke();
-}
-
-void InGameCameraManager::RefitIfScreenChanged() {
-    engine::Camera* camera = _camera.Get();
-    if (camera && glm::ivec2(camera->PixelWidth(), camera->PixelHeight()) != _fittedScreen) FitToScreen();
 }
 
 }  // namespace UI::InGame

@@ -7,6 +7,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/core/SettingsFixture.h"
 #include "game/core/events/MainMenuUIEvents.h"
+#include "game/ui/mainmenu/buttons/IdleHintBut.h"
 #include "game/ui/mainmenu/buttons/MusicBut.h"
 #include "game/ui/mainmenu/buttons/SettingsBut.h"
 #include "game/ui/mainmenu/buttons/SoundSFXBut.h"
@@ -50,6 +51,8 @@ TEST_F(SettingsButtonsTest, EachSwitchButtonTogglesItsOwnSwitchAndShowsItsState)
         {"music", [](SettingsButtonsTest& t) -> SettingToggleBut& { return t.Make<MusicBut>(); }, &SettingsManager::IsMusicOn},
         {"vibration", [](SettingsButtonsTest& t) -> SettingToggleBut& { return t.Make<VibrationBut>(); },
          &SettingsManager::IsVibrationOn},
+        {"idle hint", [](SettingsButtonsTest& t) -> SettingToggleBut& { return t.Make<IdleHintBut>(); },
+         &SettingsManager::IsIdleHintOn},
     };
     for (const Case& c : cases) {
         AllOn();
@@ -59,8 +62,9 @@ TEST_F(SettingsButtonsTest, EachSwitchButtonTogglesItsOwnSwitchAndShowsItsState)
         EXPECT_FALSE(c.IsOn()) << c.Name;
         EXPECT_FALSE(ShowsOn(button)) << c.Name;
         // Only its own switch moved.
-        int on = SettingsManager::IsSoundFXOn() + SettingsManager::IsMusicOn() + SettingsManager::IsVibrationOn();
-        EXPECT_EQ(on, 2) << c.Name;
+        int on = SettingsManager::IsSoundFXOn() + SettingsManager::IsMusicOn() + SettingsManager::IsVibrationOn() +
+                 SettingsManager::IsIdleHintOn();
+        EXPECT_EQ(on, 3) << c.Name;
         Click(button);
         EXPECT_TRUE(c.IsOn()) << c.Name;
         EXPECT_TRUE(ShowsOn(button)) << c.Name;

@@ -22,6 +22,7 @@ protected:
         Core::SettingsManager::SetSoundFX(true);
         Core::SettingsManager::SetVibration(true);
         Core::SettingsManager::SetMusic(true);
+        Core::SettingsManager::SetIdleHint(true);
     }
 
 private:

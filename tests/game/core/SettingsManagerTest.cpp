@@ -124,4 +124,30 @@ TEST_F(SettingsManagerTest, ASavedChoiceIsThereInTheNextRun) {
     EXPECT_FALSE(SettingsManager::IsMusicOn());
 }
 
+// The idle hint's switch came later than the others: a store written before it has no key.
+TEST_F(SettingsManagerTest, TheIdleHintIsOnUnlessTheStoreSaysOffAndATogglePersistsIt) {
+    struct Case {
+        const char* Name;
+        int Stored;  // -1: no key
+        bool On;
+    };
+    for (Case c : {Case{"no key", -1, true}, Case{"off", 0, false}, Case{"on", 1, true}}) {
+        AllOn();
+        SettingsManager::SetIdleHint(!c.On);  // what the last run left in memory does not count
+        KeyValueStore::Clear();
+        if (c.Stored >= 0) KeyValueStore::SetInt("IsIdleHintOn", c.Stored);
+        SettingsManager::LoadSettings();
+        EXPECT_EQ(SettingsManager::IsIdleHintOn(), c.On) << c.Name;
+    }
+    AllOn();
+    KeyValueStore::Clear();
+    SettingsManager::ToggleIdleHint();
+    EXPECT_EQ(KeyValueStore::GetInt("IsIdleHintOn", -99), 0);
+    EXPECT_EQ(Stored(), (std::vector<int>{1, 1, 1}));
+    SettingsManager::SetIdleHint(true);
+    KeyValueStore::Clear();  // the next run opens the file afresh
+    SettingsManager::LoadSettings();
+    EXPECT_FALSE(SettingsManager::IsIdleHintOn());
+}
+
 }  // namespace

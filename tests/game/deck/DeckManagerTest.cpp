@@ -340,6 +340,32 @@ INSTANTIATE_TEST_SUITE_P(Rows, DeckWildCardJoin,
                                            WildCardJoin{3, 2}),  // two closed cards: it joins at the end
                          [](const auto& info) { return "Deck" + std::to_string(info.param.DeckSize); });
 
+// The open deck card is played while a wild card flies into the row: the next card turns up
+// once the row has settled, lands on the spot at full size, and the row stays whole.
+TEST_F(DeckManagerTest, PlayingTheOpenCardWhileAWildCardFliesInOpensTheNextOnceTheRowHasSettled) {
+    const glm::vec2 wildAt{0.0f, 6.0f};
+    StartAndDeal(3, {{13, wildAt, 0, true}, {1, {0.0f, 6.5f}, 1}, {4, {-7.0f, 11.0f}}});
+    Card& wild = TableCardAt(wildAt);
+    Card* open = Deck().GetCurrentOpenCard();
+    ASSERT_NE(open, nullptr);
+    DragToSlot(TableCardAt({0.0f, 6.5f}), 0);
+    DragToSlot(*open, 1);
+    Run(DeckManager::ArrangeDuration + 0.5f);
+
+    EXPECT_EQ(wild.ThisCardPlace, CardPlace::InDeck);
+    ASSERT_EQ(Deck().GetOpenedCardsInDeck().size(), 1u);
+    Card& next = *Deck().GetCurrentOpenCard();
+    EXPECT_EQ(&next, &wild) << "the top of the row";
+    EXPECT_FALSE(next.IsClosed);
+    const glm::vec3 spot = Deck().GetDeckOpenCardPos();
+    EXPECT_NEAR(next.MyTransform->Position().x, spot.x, 1e-3f);
+    EXPECT_NEAR(next.MyTransform->Position().y, spot.y, 1e-3f);
+    ExpectNear(next.MyTransform->LocalScale(), glm::vec3(1.0f));
+    EXPECT_EQ(ClosedRow().size(), 2u);
+    ExpectRowLaidOut();
+    EXPECT_TRUE(TapOpens());
+}
+
 // A wild card from high on the table takes the row's depth, behind the deck's collider, so
 // taps anywhere on the row still open the deck's cards one after another.
 TEST_F(DeckManagerTest, AWildCardFromHighOnTheTableLiesInTheRowAndTapsOnItOpenTheDeck) {

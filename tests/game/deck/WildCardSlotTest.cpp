@@ -63,6 +63,8 @@ TEST_F(WildCardSlotTest, EachWildCardInStockWaitsInvisiblyOnTheSlot) {
 
 TEST_F(WildCardSlotTest, AWildCardDroppedOnAHandCardRaisesItAndIsSpentThenTheOfferComesOn) {
     StartAndDeal(0, TableOf({2, 1}), {.WildCards = 1});
+    auto& picture = *WildSlot().GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(picture.Sprite.Source, WildSlot().StockedSprite.Source) << "a stocked slot looks stocked";
     DragToSlot(TableCardAt(TableSpot(0)), 0);
     Press(SlotPosition());
     Card& wild = *WildSlot().GetCurrentWildCards().front();
@@ -76,6 +78,7 @@ TEST_F(WildCardSlotTest, AWildCardDroppedOnAHandCardRaisesItAndIsSpentThenTheOff
     EXPECT_EQ(SavedWildCards(), 0);
     EXPECT_TRUE(OfferShown());
     EXPECT_EQ(WildSlot().CounterTMP->GetText(), "0");
+    EXPECT_EQ(picture.Sprite.Source, Catalogue().CardTypes[0].CardFrontSprite.Source) << "the empty slot looks empty again";
 }
 
 TEST_F(WildCardSlotTest, AWildCardDroppedAnywhereElseGoesBackAndHides) {

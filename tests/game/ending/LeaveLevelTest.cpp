@@ -2,6 +2,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/core/events/InGameUIEvents.h"
+#include "game/progress/StatisticsManager.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {
@@ -44,6 +45,7 @@ TEST_F(LeaveLevelTest, LeavingLosesTheLevelAndOpensTheRoomScreenWithoutTheFailSc
     EXPECT_EQ(notices.Count("LevelFail"), 1u);
     ASSERT_FALSE(services->Reports.empty());
     EXPECT_EQ(services->Reports.back().Kind, Services::ScriptedServices::ReportKind::LevelFailed);
+    EXPECT_EQ(Core::StatisticsManager::Instance->GetStatistics().LevelsLost, 1);
     EXPECT_FALSE(failScreenSeen);
     Run(0.1f);
     EXPECT_EQ(world.ActiveSceneName(), Core::GameManager::MainMenuSceneName);

@@ -12,7 +12,7 @@ struct WindowShape {
 
 class TableCameraTest : public GameFixture, public ::testing::WithParamInterface<WindowShape> {};
 
-// A phone-shaped window shows the table's full width; a wide one keeps the height the layout needs.
+// A phone-shaped window shows the table's full width, whatever the phone's height.
 TEST_P(TableCameraTest, FramesTheTableForTheWindowShape) {
     const WindowShape& shape = GetParam();
     world.GetScreen() = {shape.Width, shape.Height};
@@ -22,7 +22,7 @@ TEST_P(TableCameraTest, FramesTheTableForTheWindowShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TableCameraTest,
-                         ::testing::Values(WindowShape{540, 1080, 2.164251f * 5.0f / 0.5f}, WindowShape{1920, 1080, 19.0f}),
+                         ::testing::Values(WindowShape{1170, 2532, 2.164251f * 5.0f * 2532.0f / 1170.0f}, WindowShape{1080, 2340, 2.164251f * 5.0f * 2340.0f / 1080.0f}),
                          [](const auto& info) { return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height); });
 
 }  // namespace

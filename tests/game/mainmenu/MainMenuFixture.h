@@ -49,6 +49,7 @@ protected:
         Core::SettingsManager::SetSoundFX(true);
         Core::SettingsManager::SetVibration(true);
         Core::SettingsManager::SetMusic(true);
+        Core::SettingsManager::SetIdleHint(true);
         engine::KeyValueStore::Clear();
         Services::ServiceProvider::Uninstall();
     }
@@ -65,6 +66,7 @@ protected:
         Core::SettingsManager::SetSoundFX(true);
         Core::SettingsManager::SetVibration(true);
         Core::SettingsManager::SetMusic(true);
+        Core::SettingsManager::SetIdleHint(true);
         engine::KeyValueStore::Clear();
         Launch(group);
     }
@@ -128,12 +130,15 @@ protected:
 
     PlatformTempFolder data;
     PlatformLogCapture log;
+    // The window the room screen opens in.
+    engine::Screen screen;
     std::unique_ptr<engine::World> world;
     Services::ScriptedServices* services = nullptr;
 
 private:
     void Launch(int group) {
         world = std::make_unique<engine::World>();
+        world->GetScreen() = screen;
         services = &Services::ServiceProvider::Install<Services::ScriptedServices>();
         services->Group = group;
         content::LaunchOptions options;

@@ -4,6 +4,7 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/events/MainMenuUIEvents.h"
 #include "game/mainmenu/MainMenuFixture.h"
@@ -39,6 +40,7 @@ TEST_F(SettingsPanelTest, OnBothRoomScreensTheSwitchesFlipShowAndStoreTheirState
         {"SoundRow", SettingsManager::IsSoundFXOnPref, &SettingsManager::IsSoundFXOn},
         {"MusicRow", SettingsManager::IsMusicOnPref, &SettingsManager::IsMusicOn},
         {"VibrationRow", SettingsManager::IsVibrationOnPref, &SettingsManager::IsVibrationOn},
+        {"IdleHintRow", SettingsManager::IsIdleHintOnPref, &SettingsManager::IsIdleHintOn},
     };
     for (int group : {1, 2}) {
         std::filesystem::remove(data / engine::KeyValueStore::FileName);  // a first run for each screen
@@ -98,6 +100,28 @@ TEST_F(SettingsPanelTest, ThePanelComesInOverAQuarterSecondEachTimeItOpens) {
         Run(0.25f);
         EXPECT_NEAR(dim.GetComponent<engine::UIImage>()->Color.A, 0.6f, 1e-4f) << visit;
         EXPECT_NEAR(panel.GetTransform().LocalScale().x, 1.0f, 1e-4f) << visit;
+        Click("SettingsCloseBut");
+    }
+}
+
+// Every row, the list of keys included, stays on a phone, a tablet and a landscape screen.
+TEST_F(SettingsPanelTest, ThePanelShowsWholeOnEveryScreen) {
+    struct Case {
+        const char* Name;
+        engine::Screen Size;
+    };
+    Start();
+    for (const Case& c : {Case{"phone", {540, 1170}}, Case{"tablet", {1280, 1400}}, Case{"landscape", {1280, 720}}}) {
+        world->GetScreen() = c.Size;
+        Open();
+        auto* panel = Child(*Find("SettingsMenu"), "Panel").GetComponent<engine::UIRect>();
+        for (glm::vec2 corner : panel->ScreenCorners()) {
+            EXPECT_GE(corner.x, 0.0f) << c.Name;
+            EXPECT_GE(corner.y, 0.0f) << c.Name;
+            EXPECT_LE(corner.x, static_cast<float>(c.Size.Width)) << c.Name;
+            EXPECT_LE(corner.y, static_cast<float>(c.Size.Height)) << c.Name;
+        }
+        EXPECT_TRUE(Shown("KeysRow")) << c.Name;
         Click("SettingsCloseBut");
     }
 }

@@ -63,7 +63,7 @@ TEST_F(RoomPicture, LeavingForALevelTakesThePictureAndTheLevelShowsItBlurredAndS
     EXPECT_FLOAT_EQ(background->Sprite.PixelsPerUnit, 100.0f);
     // Scaled by 2688 over its width, it is as wide as the scene made room for: two felts,
     // whatever the screen.
-    EXPECT_NEAR(background->Size().x * background->GetTransform().LocalScale().x, 2 * content::InGameScenePictures::FeltWidth,
+    EXPECT_NEAR(background->Size().x * background->GetTransform().LocalScale().x, content::InGameScenePictures::RoomPictureWidth,
                 1e-3f);
 }
 

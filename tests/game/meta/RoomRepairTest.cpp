@@ -138,5 +138,28 @@ INSTANTIATE_TEST_SUITE_P(Screens, RoomCameraFov,
                                            FovCase{"landscape", 1280, 800, 37.87f}),
                          ByCaseName{});
 
+// A window dragged wide (or switched to full screen) and back: both cameras follow, and the main
+// one moves between the room's upright and wide poses.
+TEST_F(RoomScreenFixture, TheRoomCamerasFollowTheWindowWhenItChangesShape) {
+    nlohmann::json room = SmallRoom(1);
+    room["WideCamera"] = {{"Position", {0, 2, -6}}, {"Rotation", {10, 0, 0}}};
+    WriteRoom(1, room.dump());
+    OpenRoomScreen();
+    auto camera = [&](const char* name) { return world.FindObject(name)->GetComponent<engine::Camera>(); };
+    const glm::vec3 upright = camera("MainMenuCamera")->GetTransform().Position();
+    const float phoneView = camera("MainMenuCamera")->FieldOfView;
+
+    world.GetScreen() = {1920, 1080};
+    Steps(1);
+    for (const char* name : {"MainMenuCamera", "EndGameCamera"})
+        EXPECT_NEAR(camera(name)->FieldOfView, 60.59903f * 1080.0f / 1920.0f, 0.05f) << name;
+    EXPECT_NEAR(camera("MainMenuCamera")->GetTransform().Position().z, -6.0f, 1e-4f) << "the wide pose";
+
+    world.GetScreen() = {540, 1170};
+    Steps(1);
+    EXPECT_NEAR(camera("MainMenuCamera")->FieldOfView, phoneView, 1e-4f);
+    EXPECT_NEAR(glm::distance(camera("MainMenuCamera")->GetTransform().Position(), upright), 0.0f, 1e-4f) << "the upright pose again";
+}
+
 }  // namespace
 }  // namespace meta_test

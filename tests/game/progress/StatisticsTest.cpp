@@ -79,9 +79,15 @@ TEST_F(StatisticsTest, AConfirmedRestartIsALossThatEndsTheWinStreakAndTryingAgai
     EXPECT_EQ(Saved("LevelsLost"), 1);
 }
 
+// Also across a change of scene: the level lost and played again.
 TEST_F(StatisticsTest, TimePlayedIsNeverSavedMoreThanAMinuteBehind) {
     StartAndDeal(0, {{1, Left}, {3, Right}});
     for (int wait = 0; wait < 10; ++wait) {
+        if (wait == 3) {
+            Click("RestartButton");
+            Click("RestartYesBtn");
+            Click("TryAgainBut");
+        }
         Run(13.0f);
         SCOPED_TRACE("after " + std::to_string(world.Time()) + " s");
         const int saved = Saved("SecondsPlayed");
