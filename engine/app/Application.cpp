@@ -38,6 +38,7 @@ Application::Application(Options options) : _options(std::move(options)) {
 }
 
 Application::~Application() {
+    if (_running == this) _running = nullptr;
     _world.reset();  // its renderer goes before the window
     _window.reset();
 }
@@ -65,6 +66,7 @@ bool Application::WriteScreenshot() {
 
 int Application::Run() {
     if (Windowed() && _failed) return 1;
+    _running = this;
     FrameClock clock(!Windowed());
     bool idleAllowed = Windowed() && _options.FrameLimit == 0;
     bool shown = false;
@@ -73,7 +75,7 @@ int Application::Run() {
     while (!_quitRequested && (_options.FrameLimit == 0 || frames < _options.FrameLimit)) {
         if (_pump) {
             EventPump::Result events = _pump->Poll(_renderer->OutputSize());
-            if (events.Quit) break;
+            if (events.Quit && (!MayClose || MayClose())) break;
             // Also a move to a screen of another density changes the drawable size.
             FitScreen();
             if (idleAllowed && shown && !_world->IsBusy()) {
@@ -83,7 +85,7 @@ int Application::Run() {
                 }
                 // Nothing moves: sleep until the player or the desktop does something.
                 EventPump::Result woken = _pump->Wait(_renderer->OutputSize(), IdleWaitMs);
-                if (woken.Quit) break;
+                if (woken.Quit && (!MayClose || MayClose())) break;
                 if (woken.Resized) FitScreen();
                 // A new size keeps the cameras busy until they have fitted it: the next pass
                 // steps the world and draws the frame fitted, never the old view stretched.
