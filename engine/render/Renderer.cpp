@@ -147,13 +147,14 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<Renderable*>& render
 
 DrawList::Lighting Renderer::LightingOf(World& world) {
     DrawList::Lighting lighting;
-    for (Light* light : world.FindObjectsOfType<Light>()) {
-        if (!light->IsEnabled()) continue;
-        lighting.Direction = light->GetTransform().Forward();
-        lighting.Colour = light->Colour;
-        lighting.Ambient = light->Ambient;
-        break;
-    }
+    bool found = false;
+    world.RosterOf<Light>().ForEach([&](Light& light) {
+        if (found) return;
+        found = true;
+        lighting.Direction = light.GetTransform().Forward();
+        lighting.Colour = light.Colour;
+        lighting.Ambient = light.Ambient;
+    });
     return lighting;
 }
 
