@@ -4,74 +4,86 @@
 #include <cmath>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "engine/platform/Log.h"
 
 namespace engine {
 
 namespace {
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * Mixer::MaxVolume)); }
 }  // namespace
 
-void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+class SdlAudioBackend::DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : _device(device) { SDL_LockAudioDevice(_device); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(_device); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID _device;
+};
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, 2, BufferSamples) != 0) {
-        error = Mix_GetError();
+    auto backend = std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
+    SDL_AudioSpec wanted{};
+    wanted.freq = Frequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = Channels;
+    wanted.samples = BufferSamples;
+    wanted.callback = &SdlAudioBackend::Fill;
+    wanted.userdata = backend.get();
+    // SDL converts to whatever the device takes, so the mixer always speaks 16-bit stereo.
+    backend->_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (backend->_device == 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    Mix_AllocateChannels(MixerChannels);
-    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(rate, format, channels));
+    SDL_PauseAudioDevice(backend->_device, 0);
+    return backend;
 }
 
 void SdlAudioBackend::ForgetThread() { SDL_TLSCleanup(); }
 
 std::string SdlAudioBackend::Description() const {
-    return std::to_string(_rate) + " Hz, " + std::to_string(_channels) + " channels, " + SDL_GetCurrentAudioDriver();
+    return std::to_string(Frequency) + " Hz, " + std::to_string(Channels) + " channels, " + SDL_GetCurrentAudioDriver();
 }
 
-SdlAudioBackend::SdlAudioBackend(int rate, uint16_t format, int channels)
-    : _rate(rate), _format(format), _channels(channels), _channelVoices(MixerChannels, 0) {}
+SdlAudioBackend::SdlAudioBackend() : _mixer(MixerChannels, Channels), _channelVoices(MixerChannels, 0) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
-    _converted.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_device != 0) {
+        SDL_CloseAudioDevice(_device);  // waits for the device's thread, which mixes no more
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
-// The usual case, the clip's own speed on a 16-bit device at its rate, written directly: several
-// times faster than a general conversion, which matters for a long piece of music.
+void SdlAudioBackend::Fill(void* backend, uint8_t* stream, int bytes) {
+    auto& self = *static_cast<SdlAudioBackend*>(backend);
+    self._mixer.Mix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / (sizeof(int16_t) * Channels));
+}
+
+// The usual case, the clip's own speed at the mixer's rate, written directly: several times
+// faster than a general conversion, which matters for a long piece of music.
 bool SdlAudioBackend::ConvertDirectly(const AudioClip& clip, int pitchKey, std::vector<uint8_t>& bytes) const {
-    if (pitchKey != PitchSteps || clip.SampleRate() != _rate || _format != AUDIO_S16SYS || _channels < 1 || _channels > 2) return false;
+    if (pitchKey != PitchSteps || clip.SampleRate() != Frequency) return false;
     const std::vector<float>& samples = clip.Samples();
     const size_t frames = clip.Frames();
     const int in = clip.Channels();
-    bytes.resize(frames * static_cast<size_t>(_channels) * sizeof(Sint16));
-    auto* out = reinterpret_cast<Sint16*>(bytes.data());
+    bytes.resize(frames * Channels * sizeof(int16_t));
+    auto* out = reinterpret_cast<int16_t*>(bytes.data());
     const auto level = [](float x) {
         const float v = std::clamp(x, -1.0f, 1.0f) * 32767.0f;
-        return static_cast<Sint16>(v + (v >= 0.0f ? 0.5f : -0.5f));
+        return static_cast<int16_t>(v + (v >= 0.0f ? 0.5f : -0.5f));
     };
     for (size_t f = 0; f < frames; ++f) {
-        const float left = samples[f * in];
-        const float right = samples[f * in + in - 1];
-        if (_channels == 2) {
-            out[2 * f] = level(left);
-            out[2 * f + 1] = level(right);
-        } else {
-            out[f] = level(0.5f * (left + right));
-        }
+        out[2 * f] = level(samples[f * in]);
+        out[2 * f + 1] = level(samples[f * in + in - 1]);
     }
     return true;
 }
@@ -81,8 +93,8 @@ bool SdlAudioBackend::Convert(const AudioClip& clip, int pitchKey, std::vector<u
     const std::vector<float>& samples = clip.Samples();
     // Playing the samples as if they had been recorded faster raises the pitch and shortens them.
     int sourceRate = static_cast<int>(std::lround(static_cast<double>(clip.SampleRate()) * pitchKey / PitchSteps));
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.Channels()), sourceRate, _format,
-                                                 static_cast<Uint8>(_channels), _rate);
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.Channels()), sourceRate, AUDIO_S16SYS, Channels, Frequency);
     if (!stream) return false;
     bool ok = samples.empty() || SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float))) == 0;
     ok = ok && SDL_AudioStreamFlush(stream) == 0;
@@ -96,20 +108,26 @@ bool SdlAudioBackend::Convert(const AudioClip& clip, int pitchKey, std::vector<u
     return ok;
 }
 
-bool SdlAudioBackend::IsInUse(const Mix_Chunk* chunk) const {
-    for (int ch = 0; ch < MixerChannels; ++ch)
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
-    return false;
+template <class Pick>
+void SdlAudioBackend::Forget(Pick drop) {
+    DeviceLock lock(_device);
+    std::erase_if(_converted, [&](const auto& entry) {
+        if (!drop(entry.second)) return false;
+        _mixer.HaltAll(entry.second.Frames());
+        return true;
+    });
 }
 
-Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip, int pitchKey) {
+const SdlAudioBackend::Converted* SdlAudioBackend::ConvertedFor(const AudioClipPtr& clip, int pitchKey) {
     CacheKey key{clip.get(), pitchKey};
     auto found = _converted.find(key);
     // A clip made at the address of a freed one must not find the old one's sound.
-    if (found != _converted.end() && found->second.Clip.lock() == clip) return found->second.Chunk.get();
-    if (found != _converted.end()) _converted.erase(found);
-    if (_converted.size() >= MaxConverted)
-        std::erase_if(_converted, [this](const auto& entry) { return !IsInUse(entry.second.Chunk.get()); });
+    if (found != _converted.end() && found->second.Clip.lock() == clip) return &found->second;
+    if (found != _converted.end()) Forget([&](const Converted& c) { return &c == &found->second; });
+    if (_converted.size() >= MaxConverted) {
+        DeviceLock lock(_device);
+        std::erase_if(_converted, [this](const auto& entry) { return !_mixer.Uses(entry.second.Frames()); });
+    }
 
     Converted converted;
     converted.Clip = clip;
@@ -117,26 +135,25 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip, int pitchKey) {
         Log::Error("Audio clip \"" + clip->Name() + "\" could not be prepared for the device: " + SDL_GetError());
         return nullptr;
     }
-    converted.Chunk.reset(Mix_QuickLoad_RAW(converted.Bytes.data(), static_cast<Uint32>(converted.Bytes.size())));
-    if (!converted.Chunk) return nullptr;
-    Mix_Chunk* chunk = converted.Chunk.get();
-    _converted.emplace(key, std::move(converted));
-    return chunk;
+    return &_converted.emplace(key, std::move(converted)).first->second;
 }
 
 AudioBackend::Voice SdlAudioBackend::Start(const AudioClipPtr& clip, float pitch, float volume, bool loop) {
     Voice voice = ++_lastVoice;
     int pitchKey = std::max(1, static_cast<int>(std::lround(pitch * PitchSteps)));
-    Mix_Chunk* chunk = clip ? ChunkFor(clip, pitchKey) : nullptr;
-    if (!chunk) return voice;
-    int channel = Mix_GroupAvailable(-1);
+    const Converted* converted = clip ? ConvertedFor(clip, pitchKey) : nullptr;
+    if (!converted) return voice;
+    const size_t frames = converted->Bytes.size() / (sizeof(int16_t) * Channels);
+    int channel = -1;
+    {
+        DeviceLock lock(_device);
+        channel = _mixer.Play(converted->Frames(), frames, MixerVolume(volume), loop);
+    }
     if (channel < 0) {
         if (!_reportedFull) Log::Warning("Audio: every mixer channel is busy; sounds beyond them are skipped");
         _reportedFull = true;
         return voice;
     }
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return voice;
     _channelVoices[static_cast<size_t>(channel)] = voice;
     return voice;
 }
@@ -147,20 +164,27 @@ int SdlAudioBackend::ChannelOf(Voice voice) const {
 }
 
 void SdlAudioBackend::SetVolume(Voice voice, float volume) {
-    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    DeviceLock lock(_device);
+    _mixer.SetVolume(channel, MixerVolume(volume));
 }
 
 void SdlAudioBackend::Stop(Voice voice) {
     int channel = ChannelOf(voice);
     if (channel < 0) return;
     _channelVoices[static_cast<size_t>(channel)] = 0;
-    Mix_HaltChannel(channel);
+    DeviceLock lock(_device);
+    _mixer.Halt(channel);
 }
 
 void SdlAudioBackend::Update() {
-    for (int ch = 0; ch < MixerChannels; ++ch)
-        if (_channelVoices[static_cast<size_t>(ch)] != 0 && !Mix_Playing(ch)) _channelVoices[static_cast<size_t>(ch)] = 0;
-    std::erase_if(_converted, [](const auto& entry) { return entry.second.Clip.expired(); });
+    {
+        DeviceLock lock(_device);
+        for (int ch = 0; ch < MixerChannels; ++ch)
+            if (_channelVoices[static_cast<size_t>(ch)] != 0 && !_mixer.IsPlaying(ch)) _channelVoices[static_cast<size_t>(ch)] = 0;
+    }
+    Forget([](const Converted& c) { return c.Clip.expired(); });
 }
 
 }  // namespace engine

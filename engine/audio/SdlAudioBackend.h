@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-
-struct Mix_Chunk;
+#include "engine/audio/Mixer.h"
 
 namespace engine {
 
-// Plays through SDL_mixer: every voice on a mixer channel of its own, looping voices included.
-// Clips are converted to the device's format once per clip and pitch (pitch by resampling)
-// and kept while the clip lives.
+// Plays on an SDL audio device: every voice on a channel of its own mixer, looping voices
+// included. Clips are converted to the device's format once per clip and pitch (pitch by
+// resampling) and kept while the clip lives.
 class SdlAudioBackend : public AudioBackend {
 public:
+    // What the mixer speaks; SDL converts it for the device when the device differs.
     static constexpr int Frequency = 44100;
+    static constexpr int Channels = 2;
     // Small enough that an effect sounds within about a hundredth of a second of its cause.
     static constexpr int BufferSamples = 512;
     static constexpr int MixerChannels = 32;
@@ -42,27 +43,27 @@ public:
     bool IsAudible() const override { return true; }
 
 private:
-    struct ChunkDeleter {
-        void operator()(Mix_Chunk* chunk) const;
-    };
     struct Converted {
         std::weak_ptr<const AudioClip> Clip;
-        std::vector<uint8_t> Bytes;  // the chunk points into these
-        // Declared after Bytes so it goes first: freeing a chunk halts the channels playing it.
-        std::unique_ptr<Mix_Chunk, ChunkDeleter> Chunk;
+        std::vector<uint8_t> Bytes;  // frames in the device's format; the mixer reads them while they play
+        const int16_t* Frames() const { return reinterpret_cast<const int16_t*>(Bytes.data()); }
     };
     using CacheKey = std::pair<const AudioClip*, int>;
+    // Holds the mixer still: the device's thread mixes under the same lock.
+    class DeviceLock;
 
-    SdlAudioBackend(int rate, uint16_t format, int channels);
-    Mix_Chunk* ChunkFor(const AudioClipPtr& clip, int pitchKey);
+    SdlAudioBackend();
+    static void Fill(void* backend, uint8_t* stream, int bytes);
+    const Converted* ConvertedFor(const AudioClipPtr& clip, int pitchKey);
+    // Drops the conversions that `drop` picks, halting whatever still plays them.
+    template <class Pick>
+    void Forget(Pick drop);
     bool Convert(const AudioClip& clip, int pitchKey, std::vector<uint8_t>& bytes) const;
     bool ConvertDirectly(const AudioClip& clip, int pitchKey, std::vector<uint8_t>& bytes) const;
-    bool IsInUse(const Mix_Chunk* chunk) const;
     int ChannelOf(Voice voice) const;
 
-    int _rate;
-    uint16_t _format;
-    int _channels;
+    uint32_t _device = 0;
+    Mixer _mixer;
     std::map<CacheKey, Converted> _converted;
     std::vector<Voice> _channelVoices;
     Voice _lastVoice = 0;
