@@ -212,6 +212,7 @@ bool Renderer::Resolve(Texture* texture, SDL_Texture*& handle) {
     if (ours && gpu->Handle && !gpu->IsTarget && gpu->Width == pixels.Width() && gpu->Height == pixels.Height()) {
         SDL_UpdateTexture(gpu->Handle, nullptr, pixels.Data(), pixels.Width() * 4);
         texture->BackendVersion = texture->Version();
+        texture->ForgetPixels();
         handle = gpu->Handle;
         return true;
     }
@@ -231,6 +232,8 @@ bool Renderer::Resolve(Texture* texture, SDL_Texture*& handle) {
     SDL_SetTextureBlendMode(upload->Handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(upload->Handle, SDL_ScaleModeLinear);
     SDL_UpdateTexture(upload->Handle, nullptr, pixels.Data(), pixels.Width() * 4);
+    // The upload holds the picture now; one drawn on first use can be drawn again if needed.
+    texture->ForgetPixels();
     handle = upload->Handle;
     return true;
 }
