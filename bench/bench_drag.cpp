@@ -163,7 +163,7 @@ void DrawDragFrame60Cards(benchmark::State& state) {
         table.Renderer->Present();
     }
 }
-BENCHMARK(DrawDragFrame60Cards)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(DrawDragFrame60Cards)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -67,7 +67,7 @@ void DrawOneFrameWithReadBack(benchmark::State& state) {
         table.Renderer->Present();
     }
 }
-BENCHMARK(DrawOneFrameWithReadBack)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(DrawOneFrameWithReadBack)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The parts on their own: drawing and showing without reading back, and the read-back alone.
 void DrawOneFrame(benchmark::State& state) {
@@ -81,7 +81,7 @@ void DrawOneFrame(benchmark::State& state) {
         table.Renderer->Present();
     }
 }
-BENCHMARK(DrawOneFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(DrawOneFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void ReadBackOneFrame(benchmark::State& state) {
     Table table;
@@ -95,7 +95,7 @@ void ReadBackOneFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.Data());
     }
 }
-BENCHMARK(ReadBackOneFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(ReadBackOneFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -90,7 +90,7 @@ void DrawFurnishedRoom(benchmark::State& state) {
         screen.Renderer->Present();
     }
 }
-BENCHMARK(DrawFurnishedRoom)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(DrawFurnishedRoom)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BuildRoomScreenFromItsFile(benchmark::State& state) {
     RoomScreen screen;
@@ -114,7 +114,7 @@ void CaptureAndBlurRoomPicture(benchmark::State& state) {
         benchmark::DoNotOptimize(picture.Data());
     }
 }
-BENCHMARK(CaptureAndBlurRoomPicture)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(CaptureAndBlurRoomPicture)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -99,7 +99,7 @@ void DrawnSceneFrame(benchmark::State& state) {
     }
     Report(state, objects);
 }
-BENCHMARK(DrawnSceneFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(DrawnSceneFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
