@@ -59,12 +59,6 @@ std::unique_ptr<Renderer> Renderer::Create(SDL_Window* window, bool vsync) {
 Renderer::Renderer(SDL_Renderer* renderer, std::string driverName)
     : _renderer(renderer), _alive(std::make_shared<int>(0)), _driverName(std::move(driverName)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    // Off screen the swap shows nothing, so Mesa never has to run the frame's drawing: frames
-    // pile up unrun (some 0.8 MB each) until something reads the picture. Finishing each frame
-    // keeps memory and timings those of a frame that is shown.
-    const char* video = SDL_GetCurrentVideoDriver();
-    if (video && std::string(video) == "offscreen" && _driverName != "software")
-        _finishFrame = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 Renderer::~Renderer() {
@@ -287,9 +281,6 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     return true;
 }
 
-void Renderer::Present() {
-    SDL_RenderPresent(_renderer);
-    if (_finishFrame) _finishFrame();
-}
+void Renderer::Present() { SDL_RenderPresent(_renderer); }
 
 }  // namespace engine

@@ -75,8 +75,6 @@ private:
     SDL_Renderer* _renderer;
     std::shared_ptr<void> _alive;  // uploads check it before freeing themselves
     std::string _driverName;
-    // glFinish, for a window whose swap shows nothing (SDL's off-screen driver); null otherwise.
-    void (*_finishFrame)() = nullptr;
     std::string _screenshotPath;
     bool _screenshotWritten = false;
     DrawList _list;
