@@ -12,6 +12,9 @@ namespace engine {
 
 // What a waiting routine can wait for.
 struct NextFrame {};
+// A later frame in which the player did something (pointer or key). A routine waiting for it
+// lets an idle window sleep until then.
+struct NextInput {};
 struct Seconds {
     float Value;
 };
@@ -19,11 +22,12 @@ struct WaitUntil {
     std::function<bool()> Condition;
 };
 
-// A waiting routine: a coroutine that suspends on NextFrame, Seconds, WaitUntil or another Routine.
+// A waiting routine: a coroutine that suspends on NextFrame, NextInput, Seconds, WaitUntil or
+// another Routine.
 class Routine {
 public:
     struct promise_type {
-        enum class Wait { Frame, Seconds, Until, Child };
+        enum class Wait { Frame, Input, Seconds, Until, Child };
         Wait Kind = Wait::Frame;
         double WakeAt = 0.0;
         long SuspendedInFrame = 0;  // a frame wait resumes only in a later frame
@@ -38,6 +42,10 @@ public:
         void unhandled_exception();
         std::suspend_always await_transform(NextFrame) {
             Kind = Wait::Frame;
+            return {};
+        }
+        std::suspend_always await_transform(NextInput) {
+            Kind = Wait::Input;
             return {};
         }
         std::suspend_always await_transform(Seconds s) {
@@ -118,13 +126,16 @@ public:
     RoutineScheduler();
     ~RoutineScheduler();
 
-    // now and frame are the world's clock and frame number at the call.
+    // now and frame are the world's clock and frame number at the call; input tells whether the
+    // player did something this frame.
     RoutineHandle Start(const Trackable& owner, Routine routine, double now, long frame);
     void Stop(uint64_t id);
     void StopAllOf(const Trackable* owner);
     bool IsRunning(uint64_t id) const;
-    void Tick(double now, long frame);
+    void Tick(double now, long frame, bool input);
     size_t Count() const { return _slots.size(); }
+    // True while a routine waits for anything but the player's next input.
+    bool IsBusy() const;
 
 private:
     struct Entry {
@@ -135,7 +146,7 @@ private:
         bool Stopped = false;
     };
     // Resumes a routine (or its innermost child); true when it has finished.
-    bool Step(Routine::Handle h, double now, long frame, bool fresh);
+    bool Step(Routine::Handle h, double now, long frame, bool input, bool fresh);
     static void DestroyChain(Routine::Handle h);
     Entry* Find(uint64_t id);
     const Entry* Find(uint64_t id) const;

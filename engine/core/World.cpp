@@ -248,7 +248,7 @@ void World::Step(float deltaTime) {
     _time += deltaTime;
     TickSystems(FramePhase::Input);
     RunPendingStarts();
-    _routines.Tick(_time, _frameCount);
+    _routines.Tick(_time, _frameCount, _input.HasEvents());
     TickSystems(FramePhase::Tweens);
     TickSystems(FramePhase::Animation);
     if (!_delayedDestroys.empty()) {
@@ -271,7 +271,7 @@ void World::Step(float deltaTime) {
 }
 
 bool World::IsBusy() const {
-    if (_input.HasEvents() || _routines.Count() > 0 || !_delayedDestroys.empty() || !_pendingStarts.empty() || _requestedScene) return true;
+    if (_input.HasEvents() || _routines.IsBusy() || !_delayedDestroys.empty() || !_pendingStarts.empty() || _requestedScene) return true;
     return std::any_of(_systems.begin(), _systems.end(), [](auto& s) { return s->IsBusy(); });
 }
 
