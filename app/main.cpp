@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <regex>
 #include <string>
@@ -9,6 +11,8 @@
 #include "content/GameSetup.h"
 #include "content/ads/AdOverlayPresenter.h"
 #include "content/autoplay/Autoplay.h"
+#include "content/editor/LevelEditorScene.h"
+#include "content/editor/TryoutEnd.h"
 #include "engine/app/Application.h"
 #include "engine/platform/DataDirectory.h"
 
@@ -34,6 +38,9 @@ int main(int argc, char** argv) {
     int abGroup = 0;
     uint64_t seed = 0;
     int autoplay = 0;
+    int edit = 0;
+    std::string editorData;  // made for this run only
+    bool endAfterLevel = false;
     cli.add_flag("--headless", app.Headless, "No window, silent audio, fixed 1/60 s clock, as fast as the CPU allows");
     cli.add_option("--frames", app.FrameLimit, "Quit after N frames")->check(check::WholeNumber(1, 1000000000, "a positive number"));
     cli.add_option("--screenshot", app.ScreenshotPath, "Write a PNG of the last frame");
@@ -45,6 +52,8 @@ int main(int argc, char** argv) {
     cli.add_option("--level", launch.Level, "Play level file N instead of the player's current level")->check(check::WholeNumber(1, 55, "a level file from 1 to 55"));
     cli.add_option("--assets", launch.AssetsDir, "Read the packaged data (level files ...) from DIR")->check(check::AssetsFolder());
     cli.add_option("--autoplay", autoplay, "Let the bot play N levels headless, one line per level")->check(check::WholeNumber(1, 1000000000, "a positive number"));
+    cli.add_option("--edit", edit, "Open level file N in the level editor")->check(check::WholeNumber(1, 55, "a level file from 1 to 55"));
+    cli.add_flag("--end-after-level", endAfterLevel, "Close the game when the player leaves the level (the editor's Play)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& fault) {
@@ -61,6 +70,16 @@ int main(int argc, char** argv) {
     }
     if (abGroup != 0) launch.AbGroup = abGroup;
     if (cli.count("--seed")) launch.Seed = seed;
+    if (edit > 0) {
+        launch.FirstScene = content::LevelEditorScene::Name;
+        content::LevelEditorScene::LevelToEdit = edit;
+        // The editor keeps nothing of the player's: its run has a data folder of its own.
+        if (launch.DataDir.empty()) {
+            std::string folder = (std::filesystem::temp_directory_path() / "parlour-editor-XXXXXX").string();
+            if (mkdtemp(folder.data())) launch.DataDir = editorData = folder;
+        }
+        if (size.empty()) app.WindowSize = glm::ivec2(1280, 720);
+    }
 
     content::GameSetup::PreparePlatform(launch);
     if (autoplay > 0) return content::Autoplay::Run(launch, autoplay, std::cout);
@@ -74,5 +93,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Merge Parlour could not start: a packaged part of the game is missing (see the log).\n");
         return 3;
     }
-    return application.Run();
+    if (endAfterLevel) content::TryoutEnd::Install(world);
+    const int exitCode = application.Run();
+    std::error_code error;
+    if (!editorData.empty()) std::filesystem::remove_all(editorData, error);
+    return exitCode;
 }

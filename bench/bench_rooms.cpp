@@ -17,6 +17,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
 #include "game/core/GameManager.h"
+#include "game/meta/InGameBackGround.h"
 #include "game/meta/MetaSceneViewImporter.h"
 
 namespace {
@@ -109,7 +110,7 @@ void CaptureAndBlurRoomPicture(benchmark::State& state) {
     for (auto _ : state) {
         Core::MetaSceneViewImporter::Instance->SaveLastSceneView();
         engine::Image picture = Core::MetaSceneViewImporter::GetMetaSceneView()->Pixels();
-        engine::Blur::Gaussian(picture, 10);
+        engine::Blur::Gaussian(picture, Core::InGameBackGround::BlurAmount / Core::MetaSceneViewImporter::PictureShrink);
         benchmark::DoNotOptimize(picture.Data());
     }
 }

@@ -1,22 +1,31 @@
-// Start-up and memory of the game against an empty SDL program (bench_bare_window) that opens
-// the same window and renderer and shows one cleared frame. Each iteration starts a program
-// afresh; it writes one byte to descriptor 3 the moment its first frame is shown (the clock
-// stops there) and later its resident memory. The game starts as its own main does, with a data
-// folder of its own: in the login scene for start-up, played on into a level or the room
-// screen for memory. Every case runs under each video driver there is (off-screen always, X11
-// when DISPLAY is set), with no sound device (SDL probes the drivers and finds none) and with
-// one (SDL's "disk" driver, writing to /dev/null).
+// Start-up, memory and idle CPU of the game against an empty SDL program (bench_bare_window)
+// that opens the same window and renderer and shows one cleared frame. Each iteration starts the
+// bare program and the game afresh, one after the other, so both meet the same load on the
+// machine; the figures are medians, the game's beside the bare program's. A started program
+// writes one byte to descriptor 3 the moment its first frame is shown (the clock stops there)
+// and later its resident memory. The game starts as its own main does, with a data folder of its
+// own: in the login scene for start-up, played on into a level or the room screen for memory,
+// and left open on the room screen for idle CPU. Every case runs under each video driver there
+// is (off-screen always, X11 when DISPLAY is set), with no sound device (SDL probes the drivers
+// and finds none) and with one (SDL's "disk" driver, writing to /dev/null).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/ResidentMemory.h"
@@ -33,12 +42,16 @@ namespace {
 constexpr int ReportFd = 3;
 // Frames played before memory is read: the deal of a level, or the room screen's entrance.
 constexpr long SettleFrames = 180;
+// The open window is left alone this long before, and then measured for this long.
+constexpr auto IdleSettle = std::chrono::seconds(3);
+constexpr auto IdleMeasured = std::chrono::seconds(10);
 
 void Report(const void* bytes, size_t size) {
     if (write(ReportFd, bytes, size) != static_cast<ssize_t>(size)) std::exit(2);
 }
 
-// Ticked after the renderer in the draw phase: the frame has just been shown.
+// Ticked after the renderer in the draw phase: the frame has just been shown. Without a frame
+// for memory the game stays open until it is asked to close.
 struct FrameReport : engine::System {
     engine::Application* App;
     long MemoryAtFrame;
@@ -50,7 +63,7 @@ struct FrameReport : engine::System {
             char shown = 1;
             Report(&shown, 1);
         }
-        if (Frames < MemoryAtFrame) return;
+        if (MemoryAtFrame == 0 || Frames < MemoryAtFrame) return;
         long kb = ResidentKilobytes();
         Report(&kb, sizeof kb);
         App->Quit();
@@ -68,7 +81,8 @@ int RunGame(const std::string& dataDir, const std::string& scene, long memoryAtF
     engine::Application::Options options;
     options.WindowSize = glm::ivec2(540, 1170);
     options.VSync = false;
-    options.FrameLimit = memoryAtFrame + 1;  // a limited run never idles, so every frame is played
+    // A limited run never idles, so every frame is played; an open one idles as a player's does.
+    options.FrameLimit = memoryAtFrame > 0 ? memoryAtFrame + 1 : 0;
     options.DataDir = engine::DataDirectory::Path();
     engine::Application app(options);
     content::GameSetup::AddSystems(app.GetWorld(), true);
@@ -84,8 +98,7 @@ struct Case {
 
 std::string Directory() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
 
-// Starts the program once per iteration; the time to its first frame and its memory.
-void Spawn(benchmark::State& state, const Case& c, std::vector<std::string> args) {
+void SetEnvironment(const Case& c) {
     setenv("SDL_VIDEODRIVER", c.Video.c_str(), 1);
     if (c.SoundDevice) {
         setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -93,46 +106,152 @@ void Spawn(benchmark::State& state, const Case& c, std::vector<std::string> args
     } else {
         unsetenv("SDL_AUDIODRIVER");
     }
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    double kilobytes = 0;
-    for (auto _ : state) {
+}
+
+// A started program that reports on descriptor 3.
+class Started {
+public:
+    explicit Started(std::vector<std::string> args) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
         int pipeFds[2];
-        if (pipe(pipeFds) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
+        if (pipe(pipeFds) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, pipeFds[0]);  // first: it may be descriptor 3 itself
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], ReportFd);
-        auto start = std::chrono::steady_clock::now();
-        pid_t child = 0;
-        int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        _start = std::chrono::steady_clock::now();
+        int spawned = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(pipeFds[1]);
         if (spawned != 0) {
             close(pipeFds[0]);
-            state.SkipWithError("cannot start the program");
+            _pid = 0;
             return;
         }
-        char byte = 0;
-        bool shown = read(pipeFds[0], &byte, 1) == 1;
-        auto end = std::chrono::steady_clock::now();
-        long kb = 0;
-        bool measured = read(pipeFds[0], &kb, sizeof kb) == sizeof kb;
-        close(pipeFds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!shown || !measured || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the started program failed");
-            return;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        kilobytes += static_cast<double>(kb);
+        _report = pipeFds[0];
     }
-    state.counters["resident MB"] = kilobytes / 1024.0 / static_cast<double>(state.iterations());
+    ~Started() {
+        if (_report >= 0) close(_report);
+        if (_pid > 0) Finish();
+    }
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
+
+    // Milliseconds from the start to the first frame shown; empty when the program failed.
+    std::optional<double> FirstFrame() {
+        char byte = 0;
+        if (_report < 0 || read(_report, &byte, 1) != 1) return std::nullopt;
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count();
+    }
+    // The resident memory it reports in megabytes; empty when it failed.
+    std::optional<double> Megabytes() {
+        long kb = 0;
+        if (_report < 0 || read(_report, &kb, sizeof kb) != sizeof kb) return std::nullopt;
+        return static_cast<double>(kb) / 1024.0;
+    }
+    // Seconds of CPU it has used so far, all its threads together.
+    double CpuSeconds() const {
+        std::ifstream stat("/proc/" + std::to_string(_pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        std::istringstream fields(text.substr(text.rfind(')') + 2));  // the name may hold spaces
+        std::string field;
+        double ticks = 0;
+        for (int i = 3; fields >> field && i <= 15; ++i)
+            if (i == 14 || i == 15) ticks += std::stod(field);  // user and system time
+        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    // Asks the program to close as a desktop does; true when it ended well.
+    bool Close() {
+        kill(_pid, SIGTERM);
+        return Finish();
+    }
+    // Waits for the program's end; true when it ended well.
+    bool Finish() {
+        int status = 0;
+        pid_t ended = waitpid(_pid, &status, 0);
+        _pid = 0;
+        return ended > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t _pid = 0;
+    int _report = -1;
+    std::chrono::steady_clock::time_point _start;
+};
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : 0.5 * (values[middle - 1] + values[middle]);
+}
+
+struct Run {
+    double Ms = 0, Mb = 0;
+};
+
+// Starts a program, takes its first frame and memory and waits for its end; empty when it failed.
+std::optional<Run> Measure(std::vector<std::string> args) {
+    Started program(std::move(args));
+    auto ms = program.FirstFrame();
+    auto mb = program.Megabytes();
+    if (!program.Finish() || !ms || !mb) return std::nullopt;
+    return Run{*ms, *mb};
+}
+
+// The bare program and then the game in every iteration; the game's time is the iteration's.
+void SideBySide(benchmark::State& state, const Case& c, const std::vector<std::string>& bare, const std::vector<std::string>& game) {
+    SetEnvironment(c);
+    std::vector<double> bareMs, gameMs, overMs, bareMb, gameMb, overMb;
+    for (auto _ : state) {
+        auto b = Measure(bare);
+        auto g = Measure(game);
+        if (!b || !g) {
+            state.SkipWithError(!b ? "the bare program failed" : "the game failed");
+            return;
+        }
+        state.SetIterationTime(g->Ms / 1000.0);
+        bareMs.push_back(b->Ms);
+        gameMs.push_back(g->Ms);
+        overMs.push_back(g->Ms - b->Ms);
+        bareMb.push_back(b->Mb);
+        gameMb.push_back(g->Mb);
+        overMb.push_back(g->Mb - b->Mb);
+    }
+    state.counters["bare ms"] = Median(bareMs);
+    state.counters["game ms"] = Median(gameMs);
+    state.counters["over bare ms"] = Median(overMs);
+    state.counters["bare MB"] = Median(bareMb);
+    state.counters["game MB"] = Median(gameMb);
+    state.counters["over bare MB"] = Median(overMb);
+}
+
+// The game open on the room screen and left alone: the share of one core it uses meanwhile.
+void Idle(benchmark::State& state, const Case& c, const std::vector<std::string>& game) {
+    SetEnvironment(c);
+    std::vector<double> percent;
+    for (auto _ : state) {
+        Started program(game);
+        if (!program.FirstFrame()) {
+            state.SkipWithError("the game failed");
+            return;
+        }
+        std::this_thread::sleep_for(IdleSettle);
+        double before = program.CpuSeconds();
+        auto start = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(IdleMeasured);
+        double used = program.CpuSeconds() - before;
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        if (!program.Close()) {
+            state.SkipWithError("the game did not close well");
+            return;
+        }
+        percent.push_back(100.0 * used / seconds);
+    }
+    state.counters["idle CPU %"] = Median(percent);
 }
 
 }  // namespace
@@ -146,21 +265,22 @@ int main(int argc, char** argv) {
         for (bool sound : {false, true}) cases.push_back({video, sound});
     }
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string bare = Directory() + "/bench_bare_window";
+    const std::vector<std::string> bare = {Directory() + "/bench_bare_window"};
     const std::string data = std::filesystem::temp_directory_path() / ("parlour-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(data);
     for (const Case& c : cases) {
         const std::string name = c.Video + (c.SoundDevice ? "/sound device" : "/no sound device");
-        benchmark::RegisterBenchmark(("FirstFrame/" + name + "/bare SDL").c_str(),
-                                     [=](benchmark::State& s) { Spawn(s, c, {bare}); })
+        const std::vector<std::string> login = {self, "--game", data, "login", "1"};
+        benchmark::RegisterBenchmark(("FirstFrame/" + name).c_str(), [=](benchmark::State& s) { SideBySide(s, c, bare, login); })
             ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-        benchmark::RegisterBenchmark(("FirstFrame/" + name + "/game").c_str(),
-                                     [=](benchmark::State& s) { Spawn(s, c, {self, "--game", data, "login", "1"}); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-        for (const char* scene : {"InGame", "MainMenu"})
-            benchmark::RegisterBenchmark(("Memory/" + name + "/" + scene).c_str(), [=](benchmark::State& s) {
-                Spawn(s, c, {self, "--game", data, scene, std::to_string(SettleFrames)});
-            })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+        for (const char* scene : {"InGame", "MainMenu"}) {
+            const std::vector<std::string> played = {self, "--game", data, scene, std::to_string(SettleFrames)};
+            benchmark::RegisterBenchmark(("Memory/" + name + "/" + scene).c_str(), [=](benchmark::State& s) { SideBySide(s, c, bare, played); })
+                ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+        }
+        const std::vector<std::string> open = {self, "--game", data, "MainMenu", "0"};
+        benchmark::RegisterBenchmark(("IdleCpu/" + name + "/MainMenu").c_str(), [=](benchmark::State& s) { Idle(s, c, open); })
+            ->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

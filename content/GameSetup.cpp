@@ -6,6 +6,7 @@
 #include "content/cards/CardListTemplate.h"
 #include "content/cards/CardTemplates.h"
 #include "content/core/CoreTemplates.h"
+#include "content/editor/LevelEditorScene.h"
 #include "content/rooms/RoomCatalogue.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/LoginScene.h"
@@ -58,6 +59,7 @@ void GameSetup::RegisterContent() {
     RegisterMainMenuScenes();
     RegisterInGameScene();
     RegisterTutorialScene();
+    RegisterLevelEditorScene();
 }
 
 void GameSetup::PreparePlatform(const LaunchOptions& options) {

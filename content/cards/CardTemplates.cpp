@@ -13,7 +13,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/QuadRenderer.h"
 #include "game/cards/Card.h"
-#include "game/cards/LevelManager.h"
 #include "game/cards/components/CardComplete.h"
 #include "game/cards/components/CardCreator.h"
 #include "game/cards/components/CardDropper.h"
@@ -185,15 +184,6 @@ void RegisterCardTemplates() {
         return BuildCountingCard<DescendingCardLoader, DescendingCardCounter>(world, "DescendingCard",
                                                                             CounterDirection::Descending);
     });
-}
-
-void SetCardPrefabs(Cards::LevelManager& levelManager) {
-    levelManager.CardPrefab = CardTemplates::Card;
-    levelManager.WildCardPrefab = CardTemplates::WildCard;
-    levelManager.HammerCardPrefab = CardTemplates::HammerCard;
-    levelManager.BombCardPrefab = CardTemplates::BombCard;
-    levelManager.AscendingCardPrefab = CardTemplates::AscendingCard;
-    levelManager.DescendingCardPrefab = CardTemplates::DescendingCard;
 }
 
 }  // namespace content

@@ -1,9 +1,5 @@
 #pragma once
 
-namespace Cards {
-class LevelManager;
-}
-
 namespace content {
 
 // The object templates of the six kinds of card, and their authored sizes.
@@ -32,7 +28,15 @@ struct CardTemplates {
 
 // Registers every card template; safe to call more than once.
 void RegisterCardTemplates();
-// Names the card templates on the level driver.
-void SetCardPrefabs(Cards::LevelManager& levelManager);
+// Names the card templates on what makes cards from level records (the level driver, the editor).
+template <class CardMaker>
+void SetCardPrefabs(CardMaker& maker) {
+    maker.CardPrefab = CardTemplates::Card;
+    maker.WildCardPrefab = CardTemplates::WildCard;
+    maker.HammerCardPrefab = CardTemplates::HammerCard;
+    maker.BombCardPrefab = CardTemplates::BombCard;
+    maker.AscendingCardPrefab = CardTemplates::AscendingCard;
+    maker.DescendingCardPrefab = CardTemplates::DescendingCard;
+}
 
 }  // namespace content

@@ -41,6 +41,7 @@ Application::Application(Options options) : _options(std::move(options)) {
 }
 
 Application::~Application() {
+    if (_running == this) _running = nullptr;
     _world.reset();  // its renderer goes before the window
     _window.reset();
 }
@@ -73,6 +74,7 @@ int Application::IdleWaitFor(std::optional<double> secondsToWake) {
 
 int Application::Run() {
     if (Windowed() && _failed) return 1;
+    _running = this;
     FrameClock clock(!Windowed());
     bool idleAllowed = Windowed() && _options.FrameLimit == 0;
     bool shown = false;
@@ -81,7 +83,7 @@ int Application::Run() {
     while (!_quitRequested && (_options.FrameLimit == 0 || frames < _options.FrameLimit)) {
         if (_pump) {
             EventPump::Result events = _pump->Poll(_renderer->OutputSize());
-            if (events.Quit) break;
+            if (events.Quit && (!MayClose || MayClose())) break;
             // Also a move to a screen of another density changes the drawable size.
             FitScreen();
             if (idleAllowed && shown && !_world->IsBusy()) {
@@ -94,7 +96,7 @@ int Application::Run() {
                 const double sleptFrom = FrameClock::Now();
                 EventPump::Result woken = _pump->Wait(_renderer->OutputSize(), IdleWaitFor(_world->SecondsToNextWake()));
                 _world->Doze(FrameClock::Now() - sleptFrom);
-                if (woken.Quit) break;
+                if (woken.Quit && (!MayClose || MayClose())) break;
                 if (woken.Resized) FitScreen();
                 // A new size keeps the cameras busy until they have fitted it: the next pass
                 // steps the world and draws the frame fitted, never the old view stretched.

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ public:
 
     // Raised when the player presses Esc (the game closes an open panel with it).
     inline static Channel<> OnEscape;
+    // Asked when the window is closed; false keeps the run going (a screen with unsaved work
+    // asks its own question first). Unset: the window closes.
+    inline static std::function<bool()> MayClose;
 
     explicit Application(Options options);
     ~Application();
@@ -52,6 +56,10 @@ public:
     int Run();
     // Ends the run after the current frame.
     void Quit() { _quitRequested = true; }
+    // Ends the run of the application that is running, if any (a screen's own quit button).
+    static void QuitRunning() {
+        if (_running) _running->Quit();
+    }
 
 private:
     static constexpr glm::ivec2 DefaultWindowSize{540, 1170};
@@ -71,6 +79,7 @@ private:
     Renderer* _renderer = nullptr;  // owned by the world as one of its systems
     bool _failed = false;
     bool _quitRequested = false;
+    inline static Application* _running = nullptr;
 };
 
 }  // namespace engine

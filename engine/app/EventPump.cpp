@@ -38,6 +38,13 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_w: return Key::W;
         case SDLK_x: return Key::X;
         case SDLK_q: return Key::Q;
+        case SDLK_DELETE:
+        case SDLK_BACKSPACE: return Key::Delete;
+        case SDLK_PAGEUP: return Key::PageUp;
+        case SDLK_PAGEDOWN: return Key::PageDown;
+        case SDLK_z: return Key::Z;
+        case SDLK_y: return Key::Y;
+        case SDLK_s: return Key::S;
         default: return Key::Other;
     }
 }
@@ -127,6 +134,10 @@ void EventPump::Handle(const SDL_Event& event, glm::ivec2 drawable, Result& resu
             else if (key.Code == Key::Q && key.Ctrl) result.Quit = true;
             break;
         }
+        case SDL_MOUSEWHEEL:
+            _input.TurnWheel(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
+            result.InputArrived = true;
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: result.Resized = true; _window.NoteMoved(); break;

@@ -16,7 +16,10 @@ struct PointerEvent {
 };
 
 // The keys the game plays with; every other key is Other.
-enum class Key { Other, Up, Down, Left, Right, Tab, Enter, Space, Escape, Num1, Num2, Num3, Num4, D, W, X, Q };
+enum class Key {
+    Other, Up, Down, Left, Right, Tab, Enter, Space, Escape, Num1, Num2, Num3, Num4, D, W, X, Q,
+    Delete, PageUp, PageDown, Z, Y, S,
+};
 
 struct KeyPress {
     Key Code = Key::Other;
@@ -39,20 +42,24 @@ public:
     // finger made them then.
     void Script(PointerEvent::Kind kind, glm::vec2 screen) { _scripted.push_back({kind, screen, false, true}); }
     bool IsScripting() const { return !_scripted.empty(); }
+    // Wheel steps turned this frame; positive away from the user.
+    void TurnWheel(float steps) { _wheel += steps; }
 
     glm::vec2 PointerPosition() const { return _position; }
     bool PointerHeld() const { return _held; }
     bool PointerDownThisFrame() const;
     bool PointerUpThisFrame() const;
     bool AnyKeyDownThisFrame() const { return _anyKeyDown || PointerDownThisFrame(); }
-    bool HasEvents() const { return !_events.empty() || _anyKeyDown || !_scripted.empty(); }
+    bool HasEvents() const { return !_events.empty() || _anyKeyDown || !_scripted.empty() || _wheel != 0.0f; }
     const std::vector<KeyPress>& KeysDownThisFrame() const { return _keys; }
+    float WheelThisFrame() const { return _wheel; }
 
     std::vector<PointerEvent>& Events() { return _events; }
     void EndFrame() {
         _events.clear();
         _keys.clear();
         _anyKeyDown = false;
+        _wheel = 0.0f;
         if (_scripted.empty()) return;
         const PointerEvent next = _scripted.front();
         _scripted.pop_front();
@@ -72,6 +79,7 @@ private:
     glm::vec2 _position{0.0f};
     bool _held = false;
     bool _anyKeyDown = false;
+    float _wheel = 0.0f;
 };
 
 inline bool Input::PointerDownThisFrame() const {

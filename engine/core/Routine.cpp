@@ -60,7 +60,7 @@ RoutineHandle RoutineScheduler::Start(const Trackable& owner, Routine routine, d
     _entries.push_back(Entry{id, &owner, owner.GetAnchor(), h});
     _byOwner.emplace(&owner, id);
     _running.push_back(id);
-    bool done = Step(h, now, frame, true);
+    bool done = Step(h, now, frame, false, true);
     _running.pop_back();
     Entry* entry = Find(id);
     if (entry && (done || entry->Stopped)) {
@@ -70,12 +70,15 @@ RoutineHandle RoutineScheduler::Start(const Trackable& owner, Routine routine, d
     return RoutineHandle(_self, id);
 }
 
-bool RoutineScheduler::Step(Routine::Handle h, double now, long frame, bool fresh) {
+bool RoutineScheduler::Step(Routine::Handle h, double now, long frame, bool input, bool fresh) {
     auto& p = h.promise();
     if (!fresh) {
         switch (p.Kind) {
             case Routine::promise_type::Wait::Frame:
                 if (frame <= p.SuspendedInFrame) return false;
+                break;
+            case Routine::promise_type::Wait::Input:
+                if (frame <= p.SuspendedInFrame || !input) return false;
                 break;
             case Routine::promise_type::Wait::Seconds:
                 if (now < p.WakeAt) return false;
@@ -85,7 +88,7 @@ bool RoutineScheduler::Step(Routine::Handle h, double now, long frame, bool fres
                 break;
             case Routine::promise_type::Wait::Child: {
                 if (!p.Child) break;
-                bool childDone = Step(p.Child, now, frame, false);
+                bool childDone = Step(p.Child, now, frame, input, false);
                 if (!childDone) return false;
                 DestroyChain(p.Child);
                 p.Child = {};
@@ -101,7 +104,7 @@ bool RoutineScheduler::Step(Routine::Handle h, double now, long frame, bool fres
         if (p.Kind == Routine::promise_type::Wait::Until && p.Until && p.Until()) continue;
         if (p.Kind == Routine::promise_type::Wait::Child && p.Child) {
             // A child starts at once, like any routine.
-            bool childDone = Step(p.Child, now, frame, true);
+            bool childDone = Step(p.Child, now, frame, input, true);
             if (!childDone) return false;
             DestroyChain(p.Child);
             p.Child = {};
@@ -145,7 +148,7 @@ bool RoutineScheduler::IsRunning(uint64_t id) const {
     return entry && !entry->Stopped;
 }
 
-void RoutineScheduler::Tick(double now, long frame) {
+void RoutineScheduler::Tick(double now, long frame, bool input) {
     // Only the routines there are now; what they start waits for the next tick. Entries keep
     // their places until the prune, however the vector grows meanwhile.
     size_t count = _entries.size();
@@ -157,7 +160,7 @@ void RoutineScheduler::Tick(double now, long frame) {
             continue;
         }
         _running.push_back(id);
-        bool done = Step(_entries[i].Handle, now, frame, false);
+        bool done = Step(_entries[i].Handle, now, frame, input, false);
         _running.pop_back();
         if (done || _entries[i].Stopped) Finish(_entries[i]);
     }
@@ -172,6 +175,7 @@ std::optional<double> RoutineScheduler::NextWake(double now) const {
         while (innermost.promise().Kind == Routine::promise_type::Wait::Child && innermost.promise().Child)
             innermost = innermost.promise().Child;
         const auto& p = innermost.promise();
+        if (p.Kind == Routine::promise_type::Wait::Input) continue;
         if (p.Kind != Routine::promise_type::Wait::Seconds) return now;
         wake = wake ? std::min(*wake, p.WakeAt) : p.WakeAt;
     }

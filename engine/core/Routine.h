@@ -13,6 +13,9 @@ namespace engine {
 
 // What a waiting routine can wait for.
 struct NextFrame {};
+// A later frame in which the player did something (pointer or key). A routine waiting for it
+// lets an idle window sleep until then.
+struct NextInput {};
 struct Seconds {
     float Value;
 };
@@ -20,11 +23,12 @@ struct WaitUntil {
     std::function<bool()> Condition;
 };
 
-// A waiting routine: a coroutine that suspends on NextFrame, Seconds, WaitUntil or another Routine.
+// A waiting routine: a coroutine that suspends on NextFrame, NextInput, Seconds, WaitUntil or
+// another Routine.
 class Routine {
 public:
     struct promise_type {
-        enum class Wait { Frame, Seconds, Until, Child };
+        enum class Wait { Frame, Input, Seconds, Until, Child };
         Wait Kind = Wait::Frame;
         double WakeAt = 0.0;
         long SuspendedInFrame = 0;  // a frame wait resumes only in a later frame
@@ -39,6 +43,10 @@ public:
         void unhandled_exception();
         std::suspend_always await_transform(NextFrame) {
             Kind = Wait::Frame;
+            return {};
+        }
+        std::suspend_always await_transform(NextInput) {
+            Kind = Wait::Input;
             return {};
         }
         std::suspend_always await_transform(Seconds s) {
@@ -119,16 +127,17 @@ public:
     RoutineScheduler();
     ~RoutineScheduler();
 
-    // now and frame are the world's clock and frame number at the call.
+    // now and frame are the world's clock and frame number at the call; input tells whether the
+    // player did something this frame.
     RoutineHandle Start(const Trackable& owner, Routine routine, double now, long frame);
     void Stop(uint64_t id);
     void StopAllOf(const Trackable* owner);
     bool IsRunning(uint64_t id) const;
-    void Tick(double now, long frame);
+    void Tick(double now, long frame, bool input);
     size_t Count() const { return _slots.size(); }
     // When the waiting routines next need a frame: now for one waiting on a frame, a condition
     // or a child that does, else the earliest time one waiting on seconds wakes; none when no
-    // routine waits. Lets an idle window sleep through a routine's pause.
+    // routine waits, or all wait for the player's next input. Lets an idle window sleep through a routine's pause.
     std::optional<double> NextWake(double now) const;
 
 private:
@@ -140,7 +149,7 @@ private:
         bool Stopped = false;
     };
     // Resumes a routine (or its innermost child); true when it has finished.
-    bool Step(Routine::Handle h, double now, long frame, bool fresh);
+    bool Step(Routine::Handle h, double now, long frame, bool input, bool fresh);
     static void DestroyChain(Routine::Handle h);
     Entry* Find(uint64_t id);
     const Entry* Find(uint64_t id) const;

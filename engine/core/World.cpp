@@ -248,7 +248,7 @@ void World::Step(float deltaTime) {
     _time += deltaTime;
     TickSystems(FramePhase::Input);
     RunPendingStarts();
-    _routines.Tick(_time, _frameCount);
+    _routines.Tick(_time, _frameCount, _input.HasEvents());
     TickSystems(FramePhase::Tweens);
     TickSystems(FramePhase::Animation);
     if (!_delayedDestroys.empty()) {

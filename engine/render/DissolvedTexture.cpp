@@ -51,7 +51,8 @@ Texture* DissolvedTexture::For(const TexturePtr& source, float amount) {
     int step = static_cast<int>(amount * Steps);
     if (_result && _source.lock() == source && _sourceVersion == source->Version() && _step == step)
         return _result.get();
-    const Image& pixels = source->Pixels();
+    if (_source.lock() != source || _sourceVersion != source->Version()) _sourcePixels = source->Pixels();
+    const Image& pixels = _sourcePixels;
     if (pixels.Width() != _noiseWidth || pixels.Height() != _noiseHeight) MakeNoise(pixels.Width(), pixels.Height());
     float threshold = (static_cast<float>(step) / Steps) * (1.0f + EdgeWidth);
     Image burnt = pixels;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ private:
     TexturePtr _result;
     std::weak_ptr<Texture> _source;
     uint64_t _sourceVersion = 0;
+    // The source's picture, kept while it dissolves: the renderer may have let go of its own.
+    Image _sourcePixels;
     int _step = -1;
     std::vector<float> _noise;  // 0..1 a pixel, the amount below which the pixel is gone
     int _noiseWidth = 0;

@@ -1,51 +1,52 @@
 #include "engine/render/PngFile.h"
 
-#include <cstring>
-
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include "engine/platform/Log.h"
 
 namespace engine {
 
+// libpng's simplified interface reads and writes straight RGBA, eight bits a channel, rows from
+// the top: the layout of an Image.
 bool PngFile::Save(const Image& image, const std::string& path) {
     if (image.Empty()) {
         Log::Error("No picture to write to " + path);
         return false;
     }
-    // SDL only reads the pixels; the surface borrows them for the moment of writing.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(image.Data()), image.Width(),
-                                                              image.Height(), 32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Error("Cannot write " + path + ": " + SDL_GetError());
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.Width());
+    png.height = static_cast<png_uint_32>(image.Height());
+    png.format = PNG_FORMAT_RGBA;
+    if (png_image_write_to_file(&png, path.c_str(), 0, image.Data(), 0, nullptr) == 0) {
+        Log::Error("Cannot write " + path + ": " + png.message);
+        png_image_free(&png);
         return false;
     }
-    bool written = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!written) Log::Error("Cannot write " + path + ": " + IMG_GetError());
-    SDL_FreeSurface(surface);
-    return written;
+    return true;
 }
 
 Image PngFile::Load(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        Log::Error("Cannot read " + path + ": " + IMG_GetError());
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&png, path.c_str()) == 0) {
+        Log::Error("Cannot read " + path + ": " + png.message);
         return Image();
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Error("Cannot read " + path + ": " + SDL_GetError());
+    // A damaged or hostile header must not ask for gigabytes.
+    if (png.width > MaxSide || png.height > MaxSide) {
+        Log::Error("Cannot read " + path + ": " + std::to_string(png.width) + " x " + std::to_string(png.height) +
+                   " pixels is larger than any picture of the game");
+        png_image_free(&png);
         return Image();
     }
-    Image image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.At(0, y), static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (png_image_finish_read(&png, nullptr, image.Data(), 0, nullptr) == 0) {
+        Log::Error("Cannot read " + path + ": " + png.message);
+        png_image_free(&png);
+        return Image();
+    }
     return image;
 }
 

@@ -8,6 +8,8 @@ namespace engine {
 // Pictures as PNG files (screenshots, and the checks made of them).
 class PngFile {
 public:
+    // Pixels a side beyond which a file is refused.
+    static constexpr unsigned MaxSide = 16384;
     // False, with a log line, when the file cannot be written.
     static bool Save(const Image& image, const std::string& path);
     // Straight RGBA; empty, with a log line, when the file cannot be read.

@@ -147,13 +147,14 @@ void Renderer::DrawCamera(Camera& camera, const std::vector<Renderable*>& render
 
 DrawList::Lighting Renderer::LightingOf(World& world) {
     DrawList::Lighting lighting;
-    for (Light* light : world.FindObjectsOfType<Light>()) {
-        if (!light->IsEnabled()) continue;
-        lighting.Direction = light->GetTransform().Forward();
-        lighting.Colour = light->Colour;
-        lighting.Ambient = light->Ambient;
-        break;
-    }
+    bool found = false;
+    world.RosterOf<Light>().ForEach([&](Light& light) {
+        if (found) return;
+        found = true;
+        lighting.Direction = light.GetTransform().Forward();
+        lighting.Colour = light.Colour;
+        lighting.Ambient = light.Ambient;
+    });
     return lighting;
 }
 
@@ -205,6 +206,7 @@ bool Renderer::Resolve(Texture* texture, SDL_Texture*& handle) {
     if (ours && gpu->Handle && !gpu->IsTarget && gpu->Width == pixels.Width() && gpu->Height == pixels.Height()) {
         SDL_UpdateTexture(gpu->Handle, nullptr, pixels.Data(), pixels.Width() * 4);
         texture->BackendVersion = texture->Version();
+        texture->ForgetPixels();
         handle = gpu->Handle;
         return true;
     }
@@ -224,6 +226,8 @@ bool Renderer::Resolve(Texture* texture, SDL_Texture*& handle) {
     SDL_SetTextureBlendMode(upload->Handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(upload->Handle, SDL_ScaleModeLinear);
     SDL_UpdateTexture(upload->Handle, nullptr, pixels.Data(), pixels.Width() * 4);
+    // The upload holds the picture now; one drawn on first use can be drawn again if needed.
+    texture->ForgetPixels();
     handle = upload->Handle;
     return true;
 }

@@ -16,8 +16,8 @@ class Texture {
 public:
     explicit Texture(Image image, std::string name = {})
         : Name(std::move(name)), _width(image.Width()), _height(image.Height()), _image(std::move(image)) {}
-    // Pixels drawn on first use: `draw` runs once, when someone first asks for Pixels(), and
-    // should make a picture of the given size.
+    // Pixels drawn on first use: `draw` runs when someone first asks for Pixels(), and should
+    // make a picture of the given size; it runs again only after ForgetPixels().
     Texture(int width, int height, std::function<Image()> draw, std::string name = {})
         : Name(std::move(name)), _width(width), _height(height), _draw(std::move(draw)) {}
 
@@ -25,20 +25,28 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     const Image& Pixels() const {
-        if (_draw) {
-            auto draw = std::move(_draw);
-            _draw = nullptr;
-            _image = draw();
+        if (_draw && (!_drawn || _forgotten)) {
+            _image = _draw();
             _width = _image.Width();
             _height = _image.Height();
+            _drawn = true;
+            _forgotten = false;
         }
         return _image;
     }
     // True once the pixels exist (always, unless they are drawn on first use and nobody asked yet).
-    bool IsDrawn() const { return !_draw; }
+    bool IsDrawn() const { return !_draw || _drawn; }
+    // Lets go of pixels that can be drawn again, once the renderer holds its upload of them; the
+    // next Pixels() draws them anew. Pixels given as an image are kept.
+    void ForgetPixels() {
+        if (!_draw || !_drawn) return;
+        _image = Image();
+        _forgotten = true;
+    }
     // Replaces the pixels; the renderer uploads them again.
     void SetPixels(Image image) {
         _draw = nullptr;
+        _forgotten = false;
         _width = image.Width();
         _height = image.Height();
         _image = std::move(image);
@@ -54,7 +62,9 @@ private:
     mutable int _width = 0;
     mutable int _height = 0;
     mutable Image _image;
-    mutable std::function<Image()> _draw;
+    std::function<Image()> _draw;
+    mutable bool _drawn = false;
+    mutable bool _forgotten = false;
     uint64_t _version = 1;
 };
 using TexturePtr = std::shared_ptr<Texture>;

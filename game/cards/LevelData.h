@@ -27,6 +27,7 @@ struct CardData {
     CardData() = default;
     // The record of a card as it lies now.
     explicit CardData(const Cards::Card& card);
+    bool operator==(const CardData&) const = default;
 };
 
 // A level file: the deck's size and the cards on the table, in creation order.

@@ -22,7 +22,7 @@ void InGameBackGround::OnCreate() {
     // A copy is blurred: a level played again from its fail screen finds the same picture, and
     // blurring it twice would smear the room away.
     engine::Image blurred = picture->Pixels();
-    engine::Blur::Gaussian(blurred, BlurAmount);
+    engine::Blur::Gaussian(blurred, BlurAmount / MetaSceneViewImporter::PictureShrink);
     engine::Transform& transform = GetTransform();
     transform.SetLocalScale(transform.LocalScale() * (ReferencePictureWidth / static_cast<float>(picture->Width())));
     engine::SpriteRenderer* renderer = GetComponent<engine::SpriteRenderer>();

@@ -13,6 +13,7 @@ namespace Core {
 // blurred, in group 1; the plain background canvas in group 2.
 class InGameBackGround : public engine::Component {
 public:
+    // The blur's reach in screen pixels; on the smaller room picture it reaches as far.
     static constexpr int BlurAmount = 10;
     // Pixels the picture is scaled as if it had across, whatever the screen's width.
     static constexpr float ReferencePictureWidth = 2688.0f;

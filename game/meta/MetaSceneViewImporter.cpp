@@ -45,7 +45,9 @@ void MetaSceneViewImporter::SaveLastSceneView() {
     engine::Renderer* renderer = GetWorld().GetSystem<engine::Renderer>();
     // Runs that draw nothing take no picture; the level then keeps its plain background.
     if (!camera || !renderer) return;
-    auto target = std::make_shared<engine::RenderTarget>(camera->PixelWidth(), camera->PixelHeight());
+    const engine::Screen& screen = GetWorld().GetScreen();
+    auto target = std::make_shared<engine::RenderTarget>((screen.Width + PictureShrink - 1) / PictureShrink,
+                                                         (screen.Height + PictureShrink - 1) / PictureShrink);
     camera->TargetTexture = target;
     renderer->RenderCamera(*camera);
     engine::Image pixels = target->ReadBack();

@@ -17,6 +17,9 @@ namespace Core {
 class MetaSceneViewImporter : public engine::Component {
 public:
     static constexpr const char* MainMenuSceneName = "MainMenu";
+    // Only ever seen blurred, the room is taken at this fraction of the screen's size each way:
+    // a quarter of the pixels to draw, read back and keep.
+    static constexpr int PictureShrink = 2;
     static inline MetaSceneViewImporter* Instance = nullptr;
 
     // The last picture taken, or null before the first.

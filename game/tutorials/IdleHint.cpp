@@ -1,5 +1,6 @@
 #include "game/tutorials/IdleHint.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/SceneObject.h"
@@ -8,6 +9,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/events/CardEvents.h"
+#include "game/core/events/CardManagerEvents.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/core/events/DeckManagerEvents.h"
 #include "game/tutorials/PointingTut.h"
@@ -16,6 +18,7 @@
 namespace Tutorials {
 
 using Cards::Events::CardEvents;
+using Cards::Events::CardManagerEvents;
 using Cards::Events::DeckManagerEvents;
 using Core::Events::CoreEvents;
 
@@ -34,6 +37,7 @@ void IdleHint::RegisterEvents() {
     CardEvents::OnCardDestroyed.AddListener(this, &IdleHint::OnCardMoved);
     DeckManagerEvents::OnNewCardOpenedFromDeck.AddListener(this, &IdleHint::OnMoveMade);
     CoreEvents::OnIdleHintToggled.AddListener(this, &IdleHint::OnIdleHintToggled);
+    CardManagerEvents::OnCardDeliveringFinished.AddListener(this, &IdleHint::OnDealt);
     CoreEvents::StartLevelSuccessAnims.AddListener(this, &IdleHint::OnLevelOver);
     CoreEvents::OnLevelFail.AddListener(this, &IdleHint::OnLevelOver);
 }
@@ -43,6 +47,7 @@ void IdleHint::UnRegisterEvents() {
     CardEvents::OnCardDestroyed.RemoveListener(this, &IdleHint::OnCardMoved);
     DeckManagerEvents::OnNewCardOpenedFromDeck.RemoveListener(this, &IdleHint::OnMoveMade);
     CoreEvents::OnIdleHintToggled.RemoveListener(this, &IdleHint::OnIdleHintToggled);
+    CardManagerEvents::OnCardDeliveringFinished.RemoveListener(this, &IdleHint::OnDealt);
     CoreEvents::StartLevelSuccessAnims.RemoveListener(this, &IdleHint::OnLevelOver);
     CoreEvents::OnLevelFail.RemoveListener(this, &IdleHint::OnLevelOver);
 }
@@ -51,6 +56,8 @@ void IdleHint::OnMoveMade() {
     _quietSince = GetWorld().Time();
     Hide();
 }
+
+void IdleHint::OnDealt() { _quietSince = GetWorld().Time(); }
 
 void IdleHint::OnIdleHintToggled(bool isOn) {
     if (isOn && !_isLevelOver) StartWatching();
@@ -66,24 +73,44 @@ void IdleHint::StartWatching() {
     if (_watching.IsRunning()) return;
     _quietSince = GetWorld().Time();
     _watching = StartRoutine(Watch());
+    _listening = StartRoutine(ListenForPresses());
 }
 
 void IdleHint::StopWatching() {
     _watching.Stop();
+    _listening.Stop();
     Hide();
 }
 
 engine::Routine IdleHint::Watch() {
+    float busyLook = BusyLookSeconds;
     for (;;) {
-        co_await engine::NextFrame{};
         engine::World& world = GetWorld();
         if (_isShowing) {
+            co_await engine::NextFrame{};
             if (world.GetInput().AnyKeyDownThisFrame()) OnMoveMade();
         } else if (!IsWaitingForPlayer()) {
-            _quietSince = world.Time();
-        } else if (world.Time() - _quietSince >= IdleSeconds) {
+            // The deal, a panel or a held card: the count starts once the player is back. A
+            // long wait is looked at ever less often, so a panel left open rests the window.
+            const double lookedAt = world.Time();
+            co_await engine::Seconds{busyLook};
+            busyLook = std::min(2.0f * busyLook, LongestBusyLookSeconds);
+            // Back by a press or the deal's end: the count runs from then; else from now.
+            if (!IsWaitingForPlayer() || _quietSince <= lookedAt) _quietSince = world.Time();
+        } else if (const double quiet = world.Time() - _quietSince; quiet < IdleSeconds) {
+            // Sleep through the quiet rather than look every frame, so an idle window rests.
+            co_await engine::Seconds{static_cast<float>(IdleSeconds - quiet)};
+        } else {
+            busyLook = BusyLookSeconds;
             Show();
         }
+    }
+}
+
+engine::Routine IdleHint::ListenForPresses() {
+    for (;;) {
+        co_await engine::NextInput{};
+        if (GetWorld().GetInput().AnyKeyDownThisFrame()) _quietSince = GetWorld().Time();
     }
 }
 

@@ -22,6 +22,9 @@ class TutorialFinger;
 class IdleHint : public engine::Component {
 public:
     static constexpr float IdleSeconds = 10.0f;
+    // How soon a busy player is looked at again, at first and at the longest.
+    static constexpr float BusyLookSeconds = 0.25f;
+    static constexpr float LongestBusyLookSeconds = 2.0f;
 
     // --- set in the scene
     engine::Ref<TutorialFinger> Finger;
@@ -48,6 +51,9 @@ private:
     void StopWatching();
 
     engine::Routine Watch();
+    // Any press starts the count again, also one that makes no move.
+    engine::Routine ListenForPresses();
+    void OnDealt();
     // Time without a move counts only while the player could make one and nothing else helps.
     bool IsWaitingForPlayer() const;
     bool IsHintPanelUp() const;
@@ -58,6 +64,7 @@ private:
     bool _isShowing = false;
     bool _isLevelOver = false;
     engine::RoutineHandle _watching;
+    engine::RoutineHandle _listening;
 };
 
 }  // namespace Tutorials

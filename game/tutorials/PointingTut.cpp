@@ -21,7 +21,7 @@ void PointingTut::DisableTutorial() {
 
 engine::Routine PointingTut::CloseOnNextPress() {
     co_await engine::Seconds{MinShowSeconds};
-    while (!GetWorld().GetInput().AnyKeyDownThisFrame()) co_await engine::NextFrame{};
+    while (!GetWorld().GetInput().AnyKeyDownThisFrame()) co_await engine::NextInput{};
     DisableTutorial();
 }
 

@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"DataDirThatIsAFile", "--headless --data-dir TEMP/a-file", "is a file, not a folder"},
         RefusedCase{"DataDirInsideAFile", "--headless --data-dir TEMP/a-file/data", "cannot make the folder"},
         RefusedCase{"LevelBeyondTheLast", "--headless --level 56", "--level: must be a level file from 1 to 55"},
+        RefusedCase{"EditBeforeTheFirst", "--headless --edit 0", "--edit: must be a level file from 1 to 55"},
         RefusedCase{"ThirdGroup", "--headless --ab-group 3", "--ab-group: must be 1 or 2"},
         RefusedCase{"ZeroAutoplay", "--headless --autoplay 0", "--autoplay: must be a positive number"},
         RefusedCase{"UnknownOption", "--headless --colour blue", "--colour"},
@@ -72,6 +73,12 @@ TEST_F(CommandLineTest, AGoodCommandLineRunsToItsLastFrame) {
     Outcome run = Start(Data() + " --frames 2 --seed 5 --scene InGame --assets " PARLOUR_ASSETS_DIR);
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(std::filesystem::is_directory(Folder / "data"));
+}
+
+TEST_F(CommandLineTest, TheLevelEditorOpensAndEnds) {
+    Outcome run = Start(Data() + " --frames 3 --edit 12 --assets " PARLOUR_ASSETS_DIR);
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("Scene loaded: LevelEditor"), std::string::npos) << run.Output;
 }
 
 TEST_F(CommandLineTest, AFolderThatCannotBeWrittenIsRefused) {

@@ -207,4 +207,23 @@ TEST(MeshRendering, TheRendererTakesTheFirstEnabledLightOfTheWorld) {
     EXPECT_EQ(lighting.Colour, sun.Colour);
 }
 
+TEST(MeshRendering, ALightSwitchedBackOnLeadsAgainAndOneOnAHiddenObjectIsPassedOver) {
+    engine::World world;
+    auto& hidden = world.CreateObject("Hidden").AddComponent<engine::Light>();
+    hidden.Colour = {0.1f, 0.1f, 0.1f, 1};
+    hidden.GetObject().SetActive(false);
+    auto& first = world.CreateObject("First").AddComponent<engine::Light>();
+    first.Colour = {0.9f, 0.2f, 0.2f, 1};
+    auto& second = world.CreateObject("Second").AddComponent<engine::Light>();
+    second.Colour = {0.2f, 0.9f, 0.2f, 1};
+    first.SetEnabled(false);
+    EXPECT_EQ(engine::Renderer::LightingOf(world).Colour, second.Colour);
+    // Back on, the older light comes first again, as it was made before the other.
+    first.SetEnabled(true);
+    EXPECT_EQ(engine::Renderer::LightingOf(world).Colour, first.Colour);
+    world.Destroy(first.GetObject());
+    world.Step(0.0f);
+    EXPECT_EQ(engine::Renderer::LightingOf(world).Colour, second.Colour);
+}
+
 }  // namespace

@@ -54,6 +54,32 @@ TEST_F(RoutineTest, SecondsWaitResumesInTheFirstFrameAtOrAfterTheTime) {
     EXPECT_EQ(steps.size(), 2u);
 }
 
+engine::Routine MarkEachInput(std::vector<int>& steps) {
+    for (int i = 0;; ++i) {
+        steps.push_back(i);
+        co_await engine::NextInput{};
+    }
+}
+
+// A routine waiting for the player leaves the world idle, so the window may sleep; it resumes
+// only in frames with input, and a routine waiting for anything else keeps the world busy.
+TEST_F(RoutineTest, ARoutineWaitingForInputResumesOnlyWithInputAndLeavesTheWorldIdle) {
+    owner.StartRoutine(MarkEachInput(steps));
+    Frames(3);
+    EXPECT_EQ(steps, (std::vector<int>{0}));
+    EXPECT_FALSE(world.IsBusy());
+    world.GetInput().PressPointer({10, 10});
+    Frames(1);
+    EXPECT_EQ(steps, (std::vector<int>{0, 1}));
+    Frames(2);
+    EXPECT_EQ(steps, (std::vector<int>{0, 1}));
+    auto waiting = owner.StartRoutine(WaitThenMark(steps, 10.0f));
+    EXPECT_FALSE(world.IsBusy());
+    EXPECT_TRUE(world.SecondsToNextWake());
+    waiting.Stop();
+    EXPECT_FALSE(world.SecondsToNextWake());
+}
+
 // Game time as double seconds: a month of play at 144 frames a second still moves the clock
 // by every frame, so waits last as long as at the start.
 struct ClockCase {

@@ -27,6 +27,12 @@ std::vector<engine::RaycastHit> CardEditorCardFinder::SearchCardsAbove() const {
 }
 
 void CardEditorCardFinder::RefreshCardsAboveList() {
+    FindCardsAbove();
+    if (!_myCard->CardsAbove.empty()) _myCard->CloseCard();
+    else if (_myCard->ThisCardPlace != CardPlace::InDeck) _myCard->OpenCard();
+}
+
+void CardEditorCardFinder::FindCardsAbove() {
     std::vector<Card*> hitCards;
     if (_myCard->MyBoxCollider)
         for (const engine::RaycastHit& hit : SearchCardsAbove())
@@ -45,9 +51,6 @@ void CardEditorCardFinder::RefreshCardsAboveList() {
                 above.emplace_back(card);
         std::erase_if(above, [](const engine::Ref<Card>& card) { return !card; });
     }
-
-    if (!above.empty()) _myCard->CloseCard();
-    else if (_myCard->ThisCardPlace != CardPlace::InDeck) _myCard->OpenCard();
 }
 
 }  // namespace Cards::CardComponents

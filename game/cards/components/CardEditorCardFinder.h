@@ -19,6 +19,9 @@ public:
 
     // Fills the card's covers and turns it face down when covered, face up otherwise.
     void RefreshCardsAboveList() override;
+    // Fills the card's covers only, leaving its face as it is: the level editor shows covers
+    // without playing them (an uncovered bomb would go off).
+    void FindCardsAbove();
 
 protected:
     // Takes the card.

@@ -3,19 +3,26 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/UIRect.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/DeadEnd.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/DiscardSlot.h"
 #include "game/core/InputManager.h"
+#include "game/core/events/CardEvents.h"
+#include "game/core/events/CardManagerEvents.h"
 #include "game/core/events/CoreEvents.h"
+#include "game/core/events/DeckManagerEvents.h"
 #include "game/core/events/InGameUIEvents.h"
 
 namespace UI::InGame {
 
 using Core::Events::CoreEvents;
 using Events::InGameUIEvents;
+using Cards::Events::CardEvents;
+using Cards::Events::CardManagerEvents;
+using Cards::Events::DeckManagerEvents;
 
 namespace {
 
@@ -34,6 +41,11 @@ void DeadEndPanel::OnActivate() {
     CoreEvents::OnLevelFail.AddListener(this, &DeadEndPanel::OnLevelEnded);
     InGameUIEvents::OnClickDeadEndMoreCards.AddListener(this, &DeadEndPanel::OnClickMoreCards);
     InGameUIEvents::OnClickDeadEndDiscard.AddListener(this, &DeadEndPanel::OnClickDiscard);
+    CardEvents::OnCardPutInHandSlot.AddListener(this, &DeadEndPanel::OnCardMoved);
+    CardEvents::OnCardDestroyed.AddListener(this, &DeadEndPanel::OnCardMoved);
+    DeckManagerEvents::OnNewCardOpenedFromDeck.AddListener(this, &DeadEndPanel::OnTableChanged);
+    CardManagerEvents::OnCardDeliveringFinished.AddListener(this, &DeadEndPanel::OnTableChanged);
+    OnTableChanged();  // the deal
     _looking = StartRoutine(LookAtTable());
 }
 
@@ -42,6 +54,10 @@ void DeadEndPanel::OnDeactivate() {
     CoreEvents::OnLevelFail.RemoveListener(this, &DeadEndPanel::OnLevelEnded);
     InGameUIEvents::OnClickDeadEndMoreCards.RemoveListener(this, &DeadEndPanel::OnClickMoreCards);
     InGameUIEvents::OnClickDeadEndDiscard.RemoveListener(this, &DeadEndPanel::OnClickDiscard);
+    CardEvents::OnCardPutInHandSlot.RemoveListener(this, &DeadEndPanel::OnCardMoved);
+    CardEvents::OnCardDestroyed.RemoveListener(this, &DeadEndPanel::OnCardMoved);
+    DeckManagerEvents::OnNewCardOpenedFromDeck.RemoveListener(this, &DeadEndPanel::OnTableChanged);
+    CardManagerEvents::OnCardDeliveringFinished.RemoveListener(this, &DeadEndPanel::OnTableChanged);
     _looking.Stop();
     Hide();
 }
@@ -54,6 +70,11 @@ bool DeadEndPanel::IsShown() const {
 engine::Routine DeadEndPanel::LookAtTable() {
     float stuckFor = 0.0f;
     for (;;) {
+        if (stuckFor == 0.0f && GetWorld().Time() - _lastChange > BusyAfterMoveSeconds) {
+            co_await engine::NextInput{};
+            OnTableChanged();
+            continue;
+        }
         co_await engine::Seconds{LookInterval};
         const bool stuck = Cards::DeadEnd::IsReached();
         if (IsShown()) {
@@ -69,6 +90,8 @@ engine::Routine DeadEndPanel::LookAtTable() {
         }
     }
 }
+
+void DeadEndPanel::OnTableChanged() { _lastChange = GetWorld().Time(); }
 
 void DeadEndPanel::Show() {
     const Cards::DeckManager* deck = Deck();

@@ -8,6 +8,10 @@ class SceneObject;
 class UIRect;
 }  // namespace engine
 
+namespace Cards {
+class Card;
+}
+
 namespace UI::InGame {
 
 // Tells the player that the table has come to a dead end, no move being left that changes it,
@@ -20,6 +24,9 @@ public:
     // a card still on its way to its place is not taken for one. Together well within a second.
     static constexpr float LookInterval = 0.2f;
     static constexpr float SettleTime = 0.4f;
+    // A dead end comes of the deal or of a move; this long after the last one the table is left
+    // alone until the player touches it again, so an idle window rests.
+    static constexpr double BusyAfterMoveSeconds = 3.0;
     // Between the centres of two offers side by side, in reference units.
     static constexpr float OfferSpacing = 470.0f;
 
@@ -45,8 +52,11 @@ private:
     void OnLevelEnded();
     void OnClickMoreCards();
     void OnClickDiscard();
+    void OnTableChanged();
+    void OnCardMoved(Cards::Card*) { OnTableChanged(); }
 
     engine::RoutineHandle _looking;
+    double _lastChange = 0.0;
 };
 
 }  // namespace UI::InGame

@@ -142,14 +142,14 @@ void MainMenuUIManager::DeactivateSofaCompleteSpeech() {
 engine::Routine MainMenuUIManager::IntroSpeechPointerListener() {
     for (;;) {
         if (GetWorld().GetInput().PointerDownThisFrame()) ActivateNextIntroSpeech();
-        co_await engine::NextFrame{};
+        co_await engine::NextInput{};
     }
 }
 
 engine::Routine MainMenuUIManager::SofaSpeechPointerListener() {
     for (;;) {
         if (GetWorld().GetInput().PointerDownThisFrame()) DeactivateSofaCompleteSpeech();
-        co_await engine::NextFrame{};
+        co_await engine::NextInput{};
     }
 }
 

@@ -53,13 +53,14 @@ TEST_F(RoomPicture, LeavingForALevelTakesThePictureAndTheLevelShowsItBlurredAndS
     GoToLevel();
     const engine::TexturePtr& picture = Core::MetaSceneViewImporter::GetMetaSceneView();
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->Width(), Width);
-    EXPECT_EQ(picture->Height(), Height);
+    // Seen only blurred, it is taken at half the screen's size.
+    EXPECT_EQ(picture->Width(), (Width + 1) / 2);
+    EXPECT_EQ(picture->Height(), (Height + 1) / 2);
     engine::SpriteRenderer* background = Background();
     ASSERT_NE(background, nullptr);
     ASSERT_TRUE(background->Sprite);
     EXPECT_NE(background->Sprite.Source, picture);  // a blurred copy; the picture itself stays sharp
-    EXPECT_EQ(background->Sprite.Source->Width(), Width);
+    EXPECT_EQ(background->Sprite.Source->Width(), picture->Width());
     EXPECT_FLOAT_EQ(background->Sprite.PixelsPerUnit, 100.0f);
     // Scaled by 2688 over its width, it is as wide as the scene made room for: two felts,
     // whatever the screen.
@@ -75,7 +76,8 @@ TEST_F(RoomPicture, EachDepartureReplacesThePictureAndATryAgainKeepsItSharp) {
     world.LoadScene(Core::GameManager::InGameSceneName);  // the level again, as its fail screen does
     Steps(2);
     EXPECT_EQ(Core::MetaSceneViewImporter::GetMetaSceneView(), first);
-    EXPECT_EQ(first->Pixels().At(Width / 2, Height / 2).R, firstPixels.At(Width / 2, Height / 2).R);
+    const int x = first->Width() / 2, y = first->Height() / 2;
+    EXPECT_EQ(first->Pixels().At(x, y).R, firstPixels.At(x, y).R);
     world.LoadScene(Core::GameManager::MainMenuSceneName);
     Steps(2);
     GoToLevel();
