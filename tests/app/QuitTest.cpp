@@ -11,9 +11,10 @@ namespace {
 
 // Starts the game in a window, waits (at most ten seconds) until a level is being played, asks
 // it to quit the way a desktop does and tells how it ended. A game that does not end within
-// fifteen seconds more is killed.
+// fifteen seconds more is killed. Under the sanitizers its leak check is off: the GPU driver a
+// window loads is gone by then, so what it keeps cannot be named, and this is about quitting.
 constexpr const char* QuitDuringPlay = R"(
-"$1" --scene InGame --seed 2 --data-dir "$2" >/dev/null 2>&1 &
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$1" --scene InGame --seed 2 --data-dir "$2" >/dev/null 2>&1 &
 game=$!
 for i in $(seq 200); do grep -qs "Level Started" "$2/parlour.log" && break; sleep 0.05; done
 (sleep 15; kill -KILL $game) >/dev/null 2>&1 &

@@ -35,7 +35,8 @@ LevelCurve Measured() {
 }
 
 TEST(LevelCurveTest, CountsTheHelpersOfTheWinsOnly) {
-    const content::LevelTally& level = Measured().Levels.at(1);
+    const LevelCurve curve = Measured();
+    const content::LevelTally& level = curve.Levels.at(1);
     EXPECT_NEAR(level.WinRate(), 200.0 / 3, 1e-9);
     EXPECT_DOUBLE_EQ(level.FreeWinRate(), 50.0);
     EXPECT_DOUBLE_EQ(level.HelpersPerWin(), 3.0);

@@ -117,12 +117,12 @@ TEST_P(KeyDropRuleTest, AKeyDropFollowsTheDropRules) {
     const DropRuleCase& c = GetParam();
     StartAndDeal(0, {{c.InSlot, Right}, {1, Left}, {5, {0.0f, 12.0f}}});
     DragToSlot(CardAt(Right), 0);
-    Card& card = CardAt(Left);
+    const engine::Ref<Card> card = &CardAt(Left);  // a merged card is gone
     Highlight(Left);
     Press(Key::Num1);
     ASSERT_NE(Slot(0).GetCurrentCard(), nullptr);
     EXPECT_EQ(Slot(0).GetCurrentCard()->TypeID, c.Expected);
-    EXPECT_EQ(OnTableAtHome(card), !c.Merged);
+    EXPECT_EQ(card.Get() && OnTableAtHome(*card.Get()), !c.Merged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, KeyDropRuleTest,
@@ -161,10 +161,10 @@ INSTANTIATE_TEST_SUITE_P(Moves, SameMoveTest,
 
 TEST_F(KeyboardPlayTest, XThrowsTheHighlightedCardIntoTheDiscardSlot) {
     StartAndDeal(0, {{1, Left}, {3, Right}});
-    Card& card = CardAt(Left);
+    const engine::Ref<Card> card = &CardAt(Left);
     Highlight(Left);
     Press(Key::X);
-    EXPECT_EQ(card.ThisCardPlace, CardPlace::Destroyed);
+    EXPECT_TRUE(!card.Get() || card.Get()->ThisCardPlace == CardPlace::Destroyed);
     EXPECT_EQ(PlayerManager().GetDiscards(), 0);
 }
 
