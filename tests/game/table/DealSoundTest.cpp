@@ -6,6 +6,7 @@
 #include "content/SoundMeasure.h"
 #include "engine/AudioTestSupport.h"
 #include "engine/audio/Limiter.h"
+#include "game/core/SettingsManager.h"
 #include "tests/game/GameFixture.h"
 
 namespace game_test {
@@ -21,6 +22,7 @@ class DealSoundTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        Core::SettingsManager::SetMusic(false);  // the flips alone, so one flip's loudness is a sharp bound
         audioBackend = _disk.Open();
         _from = _disk.FramesPlayed();
     }
@@ -28,6 +30,10 @@ protected:
         Frame();
         _frames += soundmeasure::Rate / 60;
         _disk.WaitFor(_from + _frames);
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        Core::SettingsManager::SetMusic(true);
     }
     std::vector<float> Heard() const { return audiotest::DiskAudio::Left(_disk.Heard(_from, _from + _frames)); }
     // Short flips that began to play in the frame just run.
@@ -54,8 +60,8 @@ TEST_F(DealSoundTest, TheCardsTurnedOpenAfterTheDealSoundTogetherWithoutGoingBey
     EXPECT_EQ(mostAtOnce, static_cast<int>(OpenRow.size()));
     const std::vector<float> heard = Heard();
     EXPECT_LE(soundmeasure::Peak(heard), engine::Limiter::Ceiling + 1e-6f);
-    // Together they are as loud as one flip over the music, not five.
-    EXPECT_LT(soundmeasure::Peak(heard), soundmeasure::Peak(Core::SoundManager::Instance->CardOpenShortSFX->Samples()) + 0.1f);
+    // Together they are about as loud as one flip (the deal has a few quieter sounds of its own), not five.
+    EXPECT_LT(soundmeasure::Peak(heard), soundmeasure::Peak(Core::SoundManager::Instance->CardOpenShortSFX->Samples()) + 0.05f);
 }
 
 }  // namespace
