@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/GameSetup.h"
+#include "engine/PlatformTempFolder.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataDirectory.h"
@@ -25,10 +26,6 @@ namespace {
 class StartUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("parlour-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
         services = &Services::ServiceProvider::Install<Services::ScriptedServices>();
         content::LaunchOptions options;
         options.DataDir = dataDir.string();
@@ -40,7 +37,6 @@ protected:
     }
     void TearDown() override {
         Services::ServiceProvider::Uninstall();
-        std::filesystem::remove_all(dataDir);
     }
     std::vector<std::string> ObjectNamesInOrder() {
         std::vector<std::string> names;
@@ -49,7 +45,8 @@ protected:
         return names;
     }
 
-    std::filesystem::path dataDir;
+    PlatformTempFolder temp;
+    std::filesystem::path dataDir = temp / "data";  // made by the start-up itself
     Services::ScriptedServices* services = nullptr;
     engine::World world;
 };

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/GameSetup.h"
+#include "engine/PlatformTempFolder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -71,9 +72,6 @@ protected:
     static constexpr float Dt = 1.0f / 60;
 
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("parlour-rooms-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "data");
         std::filesystem::create_directories(root / "assets" / "Rooms");
         for (int room = 1; room <= 3; ++room) WriteRoom(room, SmallRoom(room).dump());
@@ -85,7 +83,6 @@ protected:
         _world.reset();  // the scene goes while the services and the log it talks to are still there
         engine::Log::RemoveSink(_sink);
         Services::ServiceProvider::Uninstall();
-        std::filesystem::remove_all(root);
     }
 
     void WriteRoom(int room, const std::string& text) {
@@ -145,7 +142,8 @@ protected:
     }
     int Gold() const { return Core::PlayerManager::Instance->GetGold(); }
 
-    std::filesystem::path root;
+    PlatformTempFolder folder;
+    std::filesystem::path root = folder.Path();
     Services::ScriptedServices* services = nullptr;
     std::vector<std::string> Logged;
 
