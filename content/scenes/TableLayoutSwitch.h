@@ -42,7 +42,6 @@ public:
     engine::Ref<engine::UIRect> Streak2048;
     engine::Ref<engine::SceneObject> HintCanvas;  // it holds the hint panels and nothing else
 
-    const TableLayout& Current() const { return _layout; }
     // Switches when the screen as it is now asks for the other layout, then has the camera fit.
     void FitToScreen();
 
