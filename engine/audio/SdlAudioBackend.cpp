@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -14,23 +14,25 @@ namespace {
 constexpr float Glide = 1.0f / (SdlAudioBackend::GlideSeconds * SdlAudioBackend::Frequency);  // volume change a frame
 }  // namespace
 
-void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mixer->FreeChunk(chunk); }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
+    const MixerLibrary* mixer = MixerLibrary::Load(error);
+    if (!mixer) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
     // No changes allowed: SDL converts to whatever the hardware wants, so the channels' effects
     // and the limiter always see float stereo at our rate.
-    if (Mix_OpenAudioDevice(Frequency, AUDIO_F32SYS, Channels, BufferSamples, nullptr, 0) != 0) {
-        error = Mix_GetError();
+    if (mixer->OpenAudioDevice(Frequency, AUDIO_F32SYS, Channels, BufferSamples, nullptr, 0) != 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(MixerChannels);
-    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
-    Mix_SetPostMix(&SdlAudioBackend::Restore, backend.get());
+    mixer->AllocateChannels(MixerChannels);
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(*mixer));
+    mixer->SetPostMix(&SdlAudioBackend::Restore, backend.get());
     return backend;
 }
 
@@ -40,13 +42,13 @@ std::string SdlAudioBackend::Description() const {
     return std::to_string(Frequency) + " Hz, " + std::to_string(Channels) + " channels, " + SDL_GetCurrentAudioDriver();
 }
 
-SdlAudioBackend::SdlAudioBackend() = default;
+SdlAudioBackend::SdlAudioBackend(const MixerLibrary& mixer) : _mix(mixer) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
-    Mix_SetPostMix(nullptr, nullptr);
+    _mix.HaltChannel(-1);
+    _mix.SetPostMix(nullptr, nullptr);
     _converted.clear();
-    Mix_CloseAudio();
+    _mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -113,7 +115,7 @@ bool SdlAudioBackend::Convert(const AudioClip& clip, int pitchKey, std::vector<u
 
 bool SdlAudioBackend::IsInUse(const Mix_Chunk* chunk) const {
     for (int ch = 0; ch < MixerChannels; ++ch)
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+        if (_mix.Playing(ch) && _mix.GetChunk(ch) == chunk) return true;
     return false;
 }
 
@@ -125,6 +127,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip, int pitchKey) {
 
     Converted converted;
     converted.Clip = clip;
+    converted.Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>(nullptr, ChunkDeleter{&_mix});
     // Music is stereo at the device's rate: its samples are played where they are, as SDL_mixer
     // only reads a chunk, so a long piece starts without a copy.
     const std::vector<float>& samples = clip->Samples();
@@ -141,7 +144,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip, int pitchKey) {
         Log::Error("Audio clip \"" + clip->Name() + "\" could not be prepared for the device: " + SDL_GetError());
         return nullptr;
     }
-    converted.Chunk.reset(Mix_QuickLoad_RAW(data, static_cast<Uint32>(bytes)));
+    converted.Chunk.reset(_mix.QuickLoad_RAW(data, static_cast<Uint32>(bytes)));
     if (!converted.Chunk) return nullptr;
     Mix_Chunk* chunk = converted.Chunk.get();
     _converted.emplace(key, std::move(converted));
@@ -153,7 +156,7 @@ AudioBackend::Voice SdlAudioBackend::Start(const AudioClipPtr& clip, float pitch
     const int pitchKey = std::max(1, static_cast<int>(std::lround(pitch * PitchSteps)));
     Mix_Chunk* chunk = clip && clip->Frames() > 0 ? ChunkFor(clip, pitchKey) : nullptr;
     if (!chunk) return voice;
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = _mix.GroupAvailable(-1);
     if (channel < 0) {
         if (!_reportedFull) Log::Warning("Audio: every mixer channel is busy; sounds beyond them are skipped");
         _reportedFull = true;
@@ -167,11 +170,11 @@ AudioBackend::Voice SdlAudioBackend::Start(const AudioClipPtr& clip, float pitch
     gain.Stopping.store(false);
     gain.FadedOut.store(false);
     // A channel's effects are dropped whenever it finishes, so each play registers its own.
-    Mix_UnregisterAllEffects(channel);
-    Mix_Volume(channel, MIX_MAX_VOLUME);
-    if (Mix_RegisterEffect(channel, &SdlAudioBackend::Scale, nullptr, &gain) == 0 ||
-        Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        Mix_UnregisterAllEffects(channel);
+    _mix.UnregisterAllEffects(channel);
+    _mix.Volume(channel, MIX_MAX_VOLUME);
+    if (_mix.RegisterEffect(channel, &SdlAudioBackend::Scale, nullptr, &gain) == 0 ||
+        _mix.PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
+        _mix.UnregisterAllEffects(channel);
         return voice;
     }
     _channelVoices[static_cast<size_t>(channel)] = voice;
@@ -201,8 +204,8 @@ void SdlAudioBackend::Stop(Voice voice) {
 void SdlAudioBackend::Update() {
     for (int ch = 0; ch < MixerChannels; ++ch) {
         const auto at = static_cast<size_t>(ch);
-        if (_gains[at].FadedOut.load() && Mix_Playing(ch)) Mix_HaltChannel(ch);
-        if (_channelVoices[at] != 0 && !Mix_Playing(ch)) _channelVoices[at] = 0;
+        if (_gains[at].FadedOut.load() && _mix.Playing(ch)) _mix.HaltChannel(ch);
+        if (_channelVoices[at] != 0 && !_mix.Playing(ch)) _channelVoices[at] = 0;
     }
     std::erase_if(_converted, [this](const auto& entry) {
         return entry.second.Clip.use_count() == 1 && !IsInUse(entry.second.Chunk.get());

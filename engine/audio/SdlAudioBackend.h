@@ -15,6 +15,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerLibrary;
+
 // Plays through SDL_mixer: every voice on a mixer channel of its own, looping voices included.
 // Clips are converted to the device's format once per clip and pitch (pitch by resampling)
 // and kept while the game holds the clip; stereo at the device's rate plays as it is. SDL_mixer may clamp its sum of channels at full scale, so
@@ -53,6 +55,9 @@ public:
 
 private:
     struct ChunkDeleter {
+        const MixerLibrary* Mixer;
+        ChunkDeleter() : Mixer(nullptr) {}
+        explicit ChunkDeleter(const MixerLibrary* mixer) : Mixer(mixer) {}
         void operator()(Mix_Chunk* chunk) const;
     };
     struct Converted {
@@ -70,7 +75,7 @@ private:
         float Level = 0.0f;                 // the device's thread's, but while the channel is idle
     };
 
-    SdlAudioBackend();
+    explicit SdlAudioBackend(const MixerLibrary& mixer);
     static void Scale(int channel, void* stream, int bytes, void* gain);
     static void Restore(void* backend, uint8_t* stream, int bytes);
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip, int pitchKey);
@@ -78,6 +83,7 @@ private:
     bool IsInUse(const Mix_Chunk* chunk) const;
     int ChannelOf(Voice voice) const;
 
+    const MixerLibrary& _mix;
     std::map<CacheKey, Converted> _converted;
     std::array<Voice, MixerChannels> _channelVoices{};
     std::array<ChannelGain, MixerChannels> _gains;
