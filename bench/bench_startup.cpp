@@ -6,9 +6,9 @@
 // program writes one byte to descriptor 3 the moment its first frame is shown (the clock stops
 // there) and later its resident memory. The game starts as its own main does, with a data folder of
 // its own: in the login scene for start-up, played on into a level or the room screen for memory,
-// and left open on the room screen for idle CPU. Every case runs under each video driver there is
-// (off-screen always, X11 when DISPLAY is set), with no sound device (SDL probes the drivers and
-// finds none) and with one (SDL's "disk" driver, writing to /dev/null).
+// and left open on a level or the room screen for idle CPU. Every case runs under each video
+// driver there is (off-screen always, X11 when DISPLAY is set), with no sound device (SDL probes
+// the drivers and finds none) and with one (SDL's "disk" driver, writing to /dev/null).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -247,7 +247,7 @@ void SideBySide(benchmark::State& state, const Case& c, const std::vector<std::s
     state.counters["over quad MB"] = Median(overFloorMb);
 }
 
-// The game open on the room screen and left alone: the share of one core it uses meanwhile.
+// The game open on a scene and left alone: the share of one core it uses meanwhile.
 void Idle(benchmark::State& state, const Case& c, const std::vector<std::string>& game) {
     SetEnvironment(c);
     std::vector<double> percent;
@@ -298,9 +298,11 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark(("Memory/" + name + "/" + scene).c_str(), [=](benchmark::State& s) { SideBySide(s, c, bare, played, texturedQuad); })
                 ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
         }
-        const std::vector<std::string> open = {self, "--game", data, "MainMenu", "0"};
-        benchmark::RegisterBenchmark(("IdleCpu/" + name + "/MainMenu").c_str(), [=](benchmark::State& s) { Idle(s, c, open); })
-            ->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+        for (const char* scene : {"InGame", "MainMenu"}) {
+            const std::vector<std::string> open = {self, "--game", data, scene, "0"};
+            benchmark::RegisterBenchmark(("IdleCpu/" + name + "/" + scene).c_str(), [=](benchmark::State& s) { Idle(s, c, open); })
+                ->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+        }
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

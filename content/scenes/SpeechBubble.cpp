@@ -13,11 +13,11 @@
 namespace content {
 
 namespace {
-// Hung from the left edge, a third of the way up, clear of the top bar on a landscape screen. A
-// phone's wide view puts the room's furniture across its middle: there the customer speaks from
+// Hung from the left edge, a third of the way up, clear of the top bar on a landscape screen. An
+// upright screen shows the room's furniture across its middle: there the customer speaks from
 // the floor below it (the play row is hidden while they speak). Reference units.
 constexpr glm::vec2 Anchor{0.0f, 0.3f};
-constexpr glm::vec2 PhoneAnchor{0.0f, 0.07f};
+constexpr glm::vec2 UprightAnchor{0.0f, 0.07f};
 constexpr glm::vec2 PortraitCentre{170.0f, 0.0f};
 constexpr float PortraitSize = 260.0f;
 constexpr glm::vec2 BubbleCorner{290.0f, 80.0f};  // its lower-left
@@ -35,7 +35,7 @@ engine::SceneObject& SpeechBubble::Build(engine::World& world, engine::SceneObje
     rect.SizeDelta = {0.0f, 0.0f};
     root.AddComponent<engine::UIImage>().Color = engine::Color::Clear();
 
-    const glm::vec2 anchor = ShapeOf(world.GetScreen()) == ScreenShape::Phone ? PhoneAnchor : Anchor;
+    const glm::vec2 anchor = ShapeOf(world.GetScreen()) == ScreenShape::Wide ? Anchor : UprightAnchor;
     engine::SceneObject& speaker = UiFactory::Panel(root, "Speaker", Placement::Fill());
     UiFactory::Image(speaker, "Portrait", Placement::At(anchor, PortraitCentre, glm::vec2(PortraitSize)),
                      engine::Color::White(), MainMenuArt::Customer(room));

@@ -17,6 +17,7 @@
 #include "game/cards/Card.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/HandSlot.h"
+#include "game/tutorials/TutorialFinger.h"
 #include "game/ui/ingame/InGameCameraManager.h"
 
 namespace content {
@@ -32,6 +33,30 @@ struct PlaceMove {
     SceneObject* Place;
     glm::vec3 By;
 };
+
+// Where a place lay, as a rectangle of the table, and how far it moves: a point shown on it
+// (by the hint finger) goes along. The table's cards never lie on one.
+struct AreaMove {
+    glm::vec2 Min;
+    glm::vec2 Max;
+    glm::vec3 By;
+};
+
+AreaMove Around(glm::vec2 centre, glm::vec2 size, glm::vec2 by) { return {centre - size / 2.0f, centre + size / 2.0f, glm::vec3(by, 0.0f)}; }
+
+// Every place of the old layout with how far the new one moves it; the deck's area reaches over
+// its open spot, and the deck hint's point between them.
+std::vector<AreaMove> AreasOf(const TableLayout& from, const TableLayout& to) {
+    const glm::vec2 slot(InGameScenePictures::SlotWidth, InGameScenePictures::SlotHeight);
+    std::vector<AreaMove> areas;
+    for (size_t i = 0; i < from.HandSlots.size(); ++i) areas.push_back(Around(from.HandSlots[i], slot, to.HandSlots[i] - from.HandSlots[i]));
+    const glm::vec2 deckCentre = (from.Deck + from.DeckOpenCard) / 2.0f;
+    const glm::vec2 deckSize = glm::abs(from.DeckOpenCard - from.Deck) + slot;
+    areas.push_back(Around(deckCentre, deckSize, to.Deck - from.Deck));
+    areas.push_back(Around(from.WildCardSlot, slot, to.WildCardSlot - from.WildCardSlot));
+    areas.push_back(Around(from.DiscardSlot, slot, to.DiscardSlot - from.DiscardSlot));
+    return areas;
+}
 
 void Shift(engine::Transform& transform, const glm::vec3& by) { transform.SetPosition(transform.Position() + by); }
 
@@ -51,6 +76,7 @@ void TableLayoutSwitch::SwitchTo(const TableLayout& layout) {
     const TableLayout old = _layout;
     _layout = layout;
     MovePlacesAndTheirCards(old, layout);
+    MoveTheFingersPoints(old, layout);
     LayOutFelt();
     LayOutOverlay();
     FrameTable();
@@ -102,6 +128,17 @@ void TableLayoutSwitch::MovePlacesAndTheirCards(const TableLayout& from, const T
         transform.SetLocalPosition({local.x, to.BelowTheFelt - to.Deck.y, local.z});
     }
     if (Cards::DeckManager* manager = deck ? deck->GetComponent<Cards::DeckManager>() : nullptr) manager->ReadPlaces();
+}
+
+void TableLayoutSwitch::MoveTheFingersPoints(const TableLayout& from, const TableLayout& to) {
+    const std::vector<AreaMove> areas = AreasOf(from, to);
+    auto moved = [&areas](const glm::vec3& point) {
+        const glm::vec2 at(point);
+        for (const AreaMove& area : areas)
+            if (glm::all(glm::greaterThanEqual(at, area.Min)) && glm::all(glm::lessThanEqual(at, area.Max))) return point + area.By;
+        return point;
+    };
+    for (Tutorials::TutorialFinger* finger : GetWorld().FindObjectsOfType<Tutorials::TutorialFinger>()) finger->FollowMovedPoints(moved);
 }
 
 void TableLayoutSwitch::LayOutFelt() {

@@ -21,9 +21,10 @@ namespace content {
 
 // Lays the level out again in the middle of play whenever the window turns from upright to
 // wider than tall or back (a resize, full screen): the places beside the table go where the new
-// layout has them and the cards on them go along, resting or on their way there; the felt, the
-// overlay's pieces that follow the layout and the camera's frame follow. The table's own cards
-// lie in the same place in both layouts. The camera fits after it, once a change of the screen.
+// layout has them and the cards on them go along, resting or on their way there; the hint
+// finger, the felt, the overlay's pieces that follow the layout and the camera's frame follow.
+// The table's own cards lie in the same place in both layouts. The camera fits after it, once
+// for each change of the screen.
 class TableLayoutSwitch : public engine::Component {
 public:
     // --- set in the scene
@@ -41,7 +42,6 @@ public:
     engine::Ref<engine::UIRect> Streak2048;
     engine::Ref<engine::SceneObject> HintCanvas;  // it holds the hint panels and nothing else
 
-    const TableLayout& Current() const { return _layout; }
     // Switches when the screen as it is now asks for the other layout, then has the camera fit.
     void FitToScreen();
 
@@ -54,6 +54,8 @@ protected:
 private:
     void SwitchTo(const TableLayout& layout);
     void MovePlacesAndTheirCards(const TableLayout& from, const TableLayout& to);
+    // A hint finger showing a place shows it where it lies now.
+    void MoveTheFingersPoints(const TableLayout& from, const TableLayout& to);
     void LayOutFelt();
     void LayOutOverlay();
     void FrameTable();

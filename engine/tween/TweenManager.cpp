@@ -62,8 +62,9 @@ void TweenManager::Tick(World&, float deltaTime) {
         Tween* tween = _running[i].get();
         if (tween && tween->IsActive()) tween->Advance(deltaTime);
     }
-    std::erase_if(_running, [](const std::unique_ptr<Tween>& t) { return !t || !t->IsActive(); });
-    for (size_t i = 0; i < _running.size(); ++i) _running[i]->_slot = i;
+    // Only a frame that ended some tweens moves the others.
+    if (std::erase_if(_running, [](const std::unique_ptr<Tween>& t) { return !t || !t->IsActive(); }) > 0)
+        for (size_t i = 0; i < _running.size(); ++i) _running[i]->_slot = i;
 }
 
 bool TweenManager::IsBusy() const {

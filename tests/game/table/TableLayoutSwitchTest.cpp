@@ -9,7 +9,10 @@
 #include "engine/render/QuadRenderer.h"
 #include "engine/ui/UIRect.h"
 #include "game/cards/components/CardOpenClose.h"
+#include "game/tutorials/IdleHint.h"
+#include "game/tutorials/TutorialFinger.h"
 #include "game/ui/ingame/InGameCameraManager.h"
+#include "game/ui/ingame/SteakSlider.h"
 #include "tests/CaseName.h"
 #include "tests/game/GameFixture.h"
 
@@ -130,6 +133,32 @@ TEST_F(TableLayoutSwitchTest, ALevelPlayedThroughResizesKeepsItsCardsInTheirNewP
     DragToSlot(TableCardAt(Pairs[3].At), 1);
     ASSERT_TRUE(RunUntil([this] { return notices.Count("LevelSuccess") == 1; }, 15.0f));
     EXPECT_TRUE(Shown(Screens().GetWinScreen()));
+}
+
+// The idle hint gliding to a hand slot when the window turns glides to where the slot lies now.
+TEST_F(TableLayoutSwitchTest, TheHintFingerShowsThePlacesWhereTheyLieNow) {
+    StartAndDeal(0, {{1, {-4.0f, 8.0f}}, {3, {4.0f, 8.0f}}});
+    auto& finger = *world.FindObjectOfType<Tutorials::TutorialFinger>();
+    ASSERT_TRUE(RunUntil([&finger] { return finger.IsShowing(); }, Tutorials::IdleHint::IdleSeconds + 1.0f));
+    Resize(FullHd);
+    Run(Tutorials::TutorialFinger::ShowSpeed - 0.1f);
+    ASSERT_TRUE(finger.IsShowing());
+    const glm::vec2 at = Xy(finger.GetTransform().Position());
+    float nearest = 1e9f;
+    for (const glm::vec2 slot : TableLayout::Across().HandSlots) nearest = std::min(nearest, glm::distance(at, slot));
+    EXPECT_LT(nearest, 0.5f) << "the glide ends at (" << at.x << ", " << at.y << ")";
+}
+
+// The streak bar over its hand slot stays over it when the slot moves.
+TEST_F(TableLayoutSwitchTest, TheStreakBarStaysOverItsHandSlot) {
+    StartAndDeal(0, Pairs);
+    DragToSlot(TableCardAt(Pairs[0].At), 1);
+    DragToSlot(TableCardAt(Pairs[1].At), 1);
+    Run(0.5f);
+    auto& bar = *world.FindObjectOfType<UI::InGame::SteakSlider>();
+    ASSERT_TRUE(Near(Xy(bar.GetTransform().Position()), Slot(1).GetStreakSliderPlaceUIPos()));
+    Resize(FullHd);
+    EXPECT_TRUE(Near(Xy(bar.GetTransform().Position()), Slot(1).GetStreakSliderPlaceUIPos()));
 }
 
 struct FlightCase {
