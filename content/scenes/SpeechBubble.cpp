@@ -2,6 +2,7 @@
 
 #include "content/scenes/MainMenuArt.h"
 #include "content/scenes/SceneBackdrop.h"
+#include "content/ui/ScreenShape.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIImage.h"
@@ -12,9 +13,11 @@
 namespace content {
 
 namespace {
-// Hung from the left edge, a third of the way up: clear of the play button's row on a phone and
-// of the top bar on a landscape screen. Reference units.
+// Hung from the left edge, a third of the way up, clear of the top bar on a landscape screen. An
+// upright screen shows the room's furniture across its middle: there the customer speaks from
+// the floor below it (the play row is hidden while they speak). Reference units.
 constexpr glm::vec2 Anchor{0.0f, 0.3f};
+constexpr glm::vec2 UprightAnchor{0.0f, 0.07f};
 constexpr glm::vec2 PortraitCentre{170.0f, 0.0f};
 constexpr float PortraitSize = 260.0f;
 constexpr glm::vec2 BubbleCorner{290.0f, 80.0f};  // its lower-left
@@ -32,10 +35,11 @@ engine::SceneObject& SpeechBubble::Build(engine::World& world, engine::SceneObje
     rect.SizeDelta = {0.0f, 0.0f};
     root.AddComponent<engine::UIImage>().Color = engine::Color::Clear();
 
+    const glm::vec2 anchor = ShapeOf(world.GetScreen()) == ScreenShape::Wide ? Anchor : UprightAnchor;
     engine::SceneObject& speaker = UiFactory::Panel(root, "Speaker", Placement::Fill());
-    UiFactory::Image(speaker, "Portrait", Placement::At(Anchor, PortraitCentre, glm::vec2(PortraitSize)),
+    UiFactory::Image(speaker, "Portrait", Placement::At(anchor, PortraitCentre, glm::vec2(PortraitSize)),
                      engine::Color::White(), MainMenuArt::Customer(room));
-    const Placement bubblePlace{Anchor, Anchor, {0.0f, 0.0f}, BubbleCorner, BubbleSize};
+    const Placement bubblePlace{anchor, anchor, {0.0f, 0.0f}, BubbleCorner, BubbleSize};
     auto& bubble = UiFactory::Image(speaker, "Bubble", bubblePlace, engine::Color::White(), MainMenuArt::Bubble());
     bubble.Type = engine::UIImage::Kind::Sliced;
     // The tail hangs from the bubble's lower-left corner, its tip toward the portrait.

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/MoveTween.h"
 
 namespace engine {
 
@@ -113,6 +114,13 @@ void TweenManager::CompleteTweensOf(const Trackable& target) {
         if (root->_manager == this && std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
     }
     for (Tween* root : roots) root->Complete();
+}
+
+void TweenManager::ShiftMovesOf(const Trackable& target, const glm::vec3& offset) {
+    auto found = _byTarget.find(&target);
+    if (found == _byTarget.end()) return;
+    for (Tween* tween : found->second)
+        if (auto* move = dynamic_cast<MoveTween*>(tween); move && move->IsActive()) move->ShiftInWorld(offset);
 }
 
 }  // namespace engine

@@ -82,6 +82,28 @@ TEST_P(RoomScreenShapeTest, TheBuyMenuLeavesThePieceBeingBoughtInSight) {
     }
 }
 
+// On an upright screen the customer speaks from the floor below the furniture: neither the
+// portrait nor the bubble covers a buy button. (A landscape window is too short for both; its
+// bubble hangs at the left of the room.)
+TEST_P(RoomScreenShapeTest, OnAnUprightScreenTheCustomersSpeechLeavesEveryBuyButtonFree) {
+    if (screen.Width > screen.Height) GTEST_SKIP() << "a landscape window";
+    Player player;
+    player.LivingRooms = "[]";  // a new room: the customer speaks first
+    Start(1, player);
+    engine::SceneObject* speech = Overlay().IntroSpeeches().front().Get();
+    ASSERT_TRUE(Shown(speech));
+    engine::SceneObject& speaker = Child(*speech, "Speaker");
+    const Box pieces[] = {BoxOf(Child(speaker, "Portrait")), BoxOf(Child(speaker, "Bubble"))};
+    int offers = 0;
+    for (Items::ItemUpgradeManager* slot : Slots()) {
+        if (!Shown(slot->MyUpgradeButton)) continue;
+        ++offers;
+        const Box offer = BoxOf(*slot->MyUpgradeButton);
+        for (const Box& piece : pieces) EXPECT_FALSE(piece.Overlaps(offer)) << piece << " covers " << offer;
+    }
+    EXPECT_GT(offers, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, RoomScreenShapeTest,
                          ::testing::Values(ShapeCase{"phone 540x1170", {540, 1170}}, ShapeCase{"large upright 1280x1400", {1280, 1400}},
                                            ShapeCase{"landscape 1280x720", {1280, 720}}, ShapeCase{"full hd 1920x1080", {1920, 1080}},
