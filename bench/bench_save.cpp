@@ -43,8 +43,15 @@ void SavePlayer(benchmark::State& state) {
     {
         engine::World world;
         auto& player = world.CreateObject("PlayerManager").AddComponent<Core::PlayerManager>(nullptr);
-        player.LoadPlayerFrom(SeasonedPlayer());
-        for (auto _ : state) Core::SavingSystems::SavingSystem::SavePlayer();
+        auto data = SeasonedPlayer();
+        for (auto _ : state) {
+            // Each save a changed record: one saved again unchanged is not written at all.
+            state.PauseTiming();
+            ++data.Gold;
+            player.LoadPlayerFrom(data);
+            state.ResumeTiming();
+            Core::SavingSystems::SavingSystem::SavePlayer();
+        }
         state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(Core::SavingSystems::SavingSystem::GetPlayerSavePath()));
     }
     std::filesystem::remove_all(folder);

@@ -6,9 +6,10 @@
 // program writes one byte to descriptor 3 the moment its first frame is shown (the clock stops
 // there) and later its resident memory. The game starts as its own main does, with a data folder of
 // its own: in the login scene for start-up, played on into a level or the room screen for memory,
-// and left open on a level or the room screen for idle CPU. Every case runs under each video
-// driver there is (off-screen always, X11 when DISPLAY is set), with no sound device (SDL probes
-// the drivers and finds none) and with one (SDL's "disk" driver, writing to /dev/null).
+// and left open on a level or the room screen of a player some levels in for idle CPU. Every case
+// runs under each video driver there is (off-screen always, X11 when DISPLAY is set), with no sound
+// device (SDL probes the drivers and finds none) and with one (SDL's "disk" driver, writing to
+// /dev/null).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -35,6 +36,8 @@
 #include "engine/core/System.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Log.h"
+#include "game/progress/PlayerData.h"
+#include "game/progress/SavingSystem.h"
 
 extern char** environ;
 
@@ -43,9 +46,15 @@ namespace {
 constexpr int ReportFd = 3;
 // Frames played before memory is read: the deal of a level, or the room screen's entrance.
 constexpr long SettleFrames = 180;
-// The open window is left alone this long before, and then measured for this long.
-constexpr auto IdleSettle = std::chrono::seconds(3);
-constexpr auto IdleMeasured = std::chrono::seconds(10);
+// The open window is left alone this long before, and then measured for this long: in a level,
+// the quiet after the deal (some three and a half seconds from the start) and the dead-end
+// watch's last looks (three more), and before the idle hint, whose finger moves from ten
+// seconds after the deal until the player moves.
+constexpr auto IdleSettle = std::chrono::seconds(7);
+constexpr auto IdleMeasured = std::chrono::seconds(6);
+// The open window is that of a player some levels in: past the first lessons, whose pointing
+// hand moves for as long as it is shown.
+constexpr int IdleLevel = 12;
 
 void Report(const void* bytes, size_t size) {
     if (write(ReportFd, bytes, size) != static_cast<ssize_t>(size)) std::exit(2);
@@ -288,6 +297,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> texturedQuad = {Directory() + "/bench_bare_window", "--textured-quad"};
     const std::string data = std::filesystem::temp_directory_path() / ("parlour-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(data);
+    const std::string idleData = data + "/idle";
+    std::filesystem::create_directories(idleData);
+    Core::SavingSystems::PlayerData player;
+    player.CurrentLevel = player.TotalLevelsPlayed = IdleLevel;
+    std::ofstream(idleData + "/" + Core::SavingSystems::SavingSystem::PlayerSaveName) << player.ToJson().dump(1);
     for (const Case& c : cases) {
         const std::string name = c.Video + (c.SoundDevice ? "/sound device" : "/no sound device");
         const std::vector<std::string> login = {self, "--game", data, "login", "1"};
@@ -299,7 +313,7 @@ int main(int argc, char** argv) {
                 ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
         }
         for (const char* scene : {"InGame", "MainMenu"}) {
-            const std::vector<std::string> open = {self, "--game", data, scene, "0"};
+            const std::vector<std::string> open = {self, "--game", idleData, scene, "0"};
             benchmark::RegisterBenchmark(("IdleCpu/" + name + "/" + scene).c_str(), [=](benchmark::State& s) { Idle(s, c, open); })
                 ->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
         }

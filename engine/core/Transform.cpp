@@ -52,8 +52,7 @@ glm::mat4 Transform::LocalMatrix() const {
     return m;
 }
 
-void Transform::Moved() {
-    if (_stale) return;
+void Transform::MarkStale() {
     _stale = true;
     for (Transform* child : _children) child->Moved();
 }

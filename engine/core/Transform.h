@@ -75,7 +75,11 @@ public:
 
 private:
     // This pose changed: the world poses of this transform and all below it are out of date.
-    void Moved();
+    // Inline: a pose moved again before anything read it is stale already, and all below it.
+    void Moved() {
+        if (!_stale) MarkStale();
+    }
+    void MarkStale();
     void Refresh() const;
 
     SceneObject& _owner;
