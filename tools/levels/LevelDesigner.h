@@ -44,7 +44,7 @@ public:
         int TriesPerStep = 12;    // of them, designs the fast model plays
         int Steps = 8;          // hardnesses tried
         double Tolerance = 3.0;  // points from the target that are close enough
-        double Reach = 10.0;     // points from the target a design may be kept at
+        double Reach = 7.5;      // points from the target a design may be kept at
         int Threads = 1;
         bool Verbose = false;  // a line on the error output for every hardness tried
         GameVerdict::Options Game;
