@@ -4,6 +4,7 @@
 // divided by ten is the average per level).
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -26,6 +27,10 @@ protected:
 };
 
 // One game for the whole program, started once, with a player file in a folder of its own.
+// Played from these assets, when given, instead of the game's own: two builds of the game are
+// compared on the same level files.
+std::string AssetsDir;
+
 struct Game {
     NullBuffer buffer;
     std::ostream out{&buffer};
@@ -40,6 +45,7 @@ struct Game {
         launch.DataDir = data.string();
         launch.Seed = 1;
         launch.AbGroup = 1;  // with the coin conversion at the end
+        launch.AssetsDir = AssetsDir;
         content::GameSetup::PreparePlatform(launch);
         world = std::make_unique<engine::World>();
         content::GameSetup::AddSystems(*world, false);
@@ -94,4 +100,17 @@ BENCHMARK(BM_AutoplayLevels1To10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// --assets=DIR plays the levels of DIR; every other argument is the benchmark library's.
+int main(int argc, char** argv) {
+    constexpr const char* AssetsFlag = "--assets=";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], AssetsFlag, std::strlen(AssetsFlag)) == 0) AssetsDir = argv[i] + std::strlen(AssetsFlag);
+        else argv[kept++] = argv[i];
+    }
+    argc = kept;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -78,7 +78,7 @@ void AudioDeviceOpen(benchmark::State& state) {
 }
 BENCHMARK(AudioDeviceOpen)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// A made piece starts on the device with a plain copy of its samples, no resampling.
+// A made piece starts on the device as it is, no copy and no resampling.
 void MusicStartOnDevice(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Log::SetEcho(false);
@@ -89,10 +89,17 @@ void MusicStartOnDevice(benchmark::State& state) {
         return;
     }
     auto made = content::MusicSounds::InGameMusic();
-    const std::vector<float>& samples = made->Samples();
+    const std::vector<int16_t>& pcm16 = made->Pcm16();
+    std::vector<float> samples(pcm16.size());
+    std::transform(pcm16.begin(), pcm16.end(), samples.begin(), [](int16_t s) { return s / 32767.0f; });
     for (auto _ : state) {
         state.PauseTiming();
-        auto clip = std::make_shared<engine::AudioClip>("music", made->SampleRate(), made->Channels(), samples);
+        auto clip = engine::AudioClip::MadeInStepsAs16Bit("music", made->SampleRate(), made->Channels(), made->Frames(),
+                                                          [&samples](std::vector<float>& out) {
+                                                              out = samples;
+                                                              return true;
+                                                          });
+        clip->Prepare();
         state.ResumeTiming();
         auto voice = device->Start(clip, 1.0f, 0.2f, true);
         state.PauseTiming();

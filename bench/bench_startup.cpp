@@ -1,13 +1,14 @@
-// Start-up, memory and idle CPU of the game against an empty SDL program (bench_bare_window)
-// that opens the same window and renderer and shows one cleared frame. Each iteration starts the
-// bare program and the game afresh, one after the other, so both meet the same load on the
-// machine; the figures are medians, the game's beside the bare program's. A started program
-// writes one byte to descriptor 3 the moment its first frame is shown (the clock stops there)
-// and later its resident memory. The game starts as its own main does, with a data folder of its
-// own: in the login scene for start-up, played on into a level or the room screen for memory,
-// and left open on the room screen for idle CPU. Every case runs under each video driver there
-// is (off-screen always, X11 when DISPLAY is set), with no sound device (SDL probes the drivers
-// and finds none) and with one (SDL's "disk" driver, writing to /dev/null).
+// Start-up, memory and idle CPU of the game against an empty SDL program (bench_bare_window) that
+// opens the same window and renderer and shows one cleared frame; memory also beside the same
+// program drawing one textured quad, the floor any program that shows a picture pays. Each
+// iteration starts the bare program and the game afresh, one after the other, so both meet the same
+// load on the machine; the figures are medians, the game's beside the bare program's. A started
+// program writes one byte to descriptor 3 the moment its first frame is shown (the clock stops
+// there) and later its resident memory. The game starts as its own main does, with a data folder of
+// its own: in the login scene for start-up, played on into a level or the room screen for memory,
+// and left open on a level or the room screen for idle CPU. Every case runs under each video
+// driver there is (off-screen always, X11 when DISPLAY is set), with no sound device (SDL probes
+// the drivers and finds none) and with one (SDL's "disk" driver, writing to /dev/null).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -202,15 +203,30 @@ std::optional<Run> Measure(std::vector<std::string> args) {
 }
 
 // The bare program and then the game in every iteration; the game's time is the iteration's.
-void SideBySide(benchmark::State& state, const Case& c, const std::vector<std::string>& bare, const std::vector<std::string>& game) {
+// With a floor (the bare program drawing a textured quad), its memory is printed beside.
+void SideBySide(benchmark::State& state, const Case& c, const std::vector<std::string>& bare, const std::vector<std::string>& game,
+                const std::vector<std::string>& floor = {}) {
     SetEnvironment(c);
-    std::vector<double> bareMs, gameMs, overMs, bareMb, gameMb, overMb;
+    std::vector<double> bareMs, gameMs, overMs, bareMb, gameMb, overMb, floorMb, overFloorMb;
     for (auto _ : state) {
         auto b = Measure(bare);
+        double floorAt = 0;
+        if (!floor.empty()) {
+            auto f = Measure(floor);
+            if (!f) {
+                state.SkipWithError("the textured quad failed");
+                return;
+            }
+            floorAt = f->Mb;
+        }
         auto g = Measure(game);
         if (!b || !g) {
             state.SkipWithError(!b ? "the bare program failed" : "the game failed");
             return;
+        }
+        if (!floor.empty()) {
+            floorMb.push_back(floorAt);
+            overFloorMb.push_back(g->Mb - floorAt);
         }
         state.SetIterationTime(g->Ms / 1000.0);
         bareMs.push_back(b->Ms);
@@ -226,9 +242,12 @@ void SideBySide(benchmark::State& state, const Case& c, const std::vector<std::s
     state.counters["bare MB"] = Median(bareMb);
     state.counters["game MB"] = Median(gameMb);
     state.counters["over bare MB"] = Median(overMb);
+    if (floor.empty()) return;
+    state.counters["quad MB"] = Median(floorMb);
+    state.counters["over quad MB"] = Median(overFloorMb);
 }
 
-// The game open on the room screen and left alone: the share of one core it uses meanwhile.
+// The game open on a scene and left alone: the share of one core it uses meanwhile.
 void Idle(benchmark::State& state, const Case& c, const std::vector<std::string>& game) {
     SetEnvironment(c);
     std::vector<double> percent;
@@ -266,6 +285,7 @@ int main(int argc, char** argv) {
     }
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::vector<std::string> bare = {Directory() + "/bench_bare_window"};
+    const std::vector<std::string> texturedQuad = {Directory() + "/bench_bare_window", "--textured-quad"};
     const std::string data = std::filesystem::temp_directory_path() / ("parlour-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(data);
     for (const Case& c : cases) {
@@ -275,12 +295,14 @@ int main(int argc, char** argv) {
             ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
         for (const char* scene : {"InGame", "MainMenu"}) {
             const std::vector<std::string> played = {self, "--game", data, scene, std::to_string(SettleFrames)};
-            benchmark::RegisterBenchmark(("Memory/" + name + "/" + scene).c_str(), [=](benchmark::State& s) { SideBySide(s, c, bare, played); })
+            benchmark::RegisterBenchmark(("Memory/" + name + "/" + scene).c_str(), [=](benchmark::State& s) { SideBySide(s, c, bare, played, texturedQuad); })
                 ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
         }
-        const std::vector<std::string> open = {self, "--game", data, "MainMenu", "0"};
-        benchmark::RegisterBenchmark(("IdleCpu/" + name + "/MainMenu").c_str(), [=](benchmark::State& s) { Idle(s, c, open); })
-            ->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+        for (const char* scene : {"InGame", "MainMenu"}) {
+            const std::vector<std::string> open = {self, "--game", data, scene, "0"};
+            benchmark::RegisterBenchmark(("IdleCpu/" + name + "/" + scene).c_str(), [=](benchmark::State& s) { Idle(s, c, open); })
+                ->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+        }
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

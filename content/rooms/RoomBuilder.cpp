@@ -115,19 +115,18 @@ SceneObject& RoomBuilder::Build(World& world, const RoomFile& room) {
     return root;
 }
 
-std::shared_ptr<const engine::AnimatorController> RoomBuilder::EndCameraAnimation(const RoomFile& room, const RoomPose& start) {
+std::shared_ptr<const engine::AnimatorController> RoomBuilder::EndCameraAnimation(const std::vector<RoomPose>& keys) {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddState("Idle", nullptr);
-    if (room.EndCamera.empty()) return controller;
-    const float length = std::max(room.EndCamera.back().Time, 0.01f);
+    if (keys.empty()) return controller;
+    const float length = std::max(keys.back().Time, 0.01f);
     auto clip = std::make_shared<engine::Clip>("MetaEnd", length, false);
     using P = engine::AnimatedProperty;
     const P positions[] = {P::LocalPositionX, P::LocalPositionY, P::LocalPositionZ};
     const P angles[] = {P::LocalEulerX, P::LocalEulerY, P::LocalEulerZ};
     for (int axis = 0; axis < 3; ++axis) {
         std::vector<engine::Keyframe> moves, turns;
-        for (size_t i = 0; i < room.EndCamera.size(); ++i) {
-            const RoomPose& key = i == 0 ? RoomPose{room.EndCamera[0].Time, start.Position, start.Rotation} : room.EndCamera[i];
+        for (const RoomPose& key : keys) {
             moves.push_back({key.Time, key.Position[axis]});
             turns.push_back({key.Time, key.Rotation[axis]});
         }

@@ -19,9 +19,9 @@ public:
     static constexpr float AppearSeconds = 0.6f;
 
     static engine::SceneObject& Build(engine::World& world, const RoomFile& room);
-    // The closing camera animation of the room: idle until "DoMetaEndAnim", then from the
-    // camera's pose through the file's keys (its first key stands for that pose).
-    static std::shared_ptr<const engine::AnimatorController> EndCameraAnimation(const RoomFile& room, const RoomPose& start);
+    // The closing camera animation of a room: idle until "DoMetaEndAnim", then through the keys
+    // (RoomFile::EndCameraFor), in the time they give.
+    static std::shared_ptr<const engine::AnimatorController> EndCameraAnimation(const std::vector<RoomPose>& keys);
     // A new piece pops in with a short bounce while a ring of sparkles turns and fades.
     static std::shared_ptr<const engine::AnimatorController> AppearAnimation();
 };

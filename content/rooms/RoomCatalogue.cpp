@@ -54,7 +54,7 @@ Core::MainMenu::LivingRoomMetaData RoomCatalogue::MetaDataOf(int livingRoomIndex
     std::shared_ptr<const RoomFile> room = Room(livingRoomIndex);
     if (!room) return entry;
     entry.Room = TemplatePath(livingRoomIndex);
-    entry.CameraAnimatorController = RoomBuilder::EndCameraAnimation(*room, room->CameraFor(aspect));
+    entry.CameraAnimatorController = RoomBuilder::EndCameraAnimation(room->EndCameraFor(aspect));
     entry.CustomerName = room->CustomerName;
     entry.CustomerPortrait = CustomerPortrait::Of(*room);
     // The speeches' templates follow the file as it reads now.

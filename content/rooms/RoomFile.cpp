@@ -10,6 +10,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
+#include "game/meta/RoomCameraView.h"
 
 namespace content {
 
@@ -289,12 +290,17 @@ std::optional<RoomFile> RoomFile::Parse(const std::string& text, const std::stri
     if (const Json* keys = Member(json, "EndCamera"); keys && keys->is_array())
         for (size_t i = 0; i < keys->size(); ++i) {
             try {
-                room.EndCamera.push_back(ReadPose((*keys)[i]));
+                const RoomPose wide = ReadPose((*keys)[i]);
+                RoomPose upright{wide.Time, wide.Position + room.Camera.Position - room.WideCamera.Position,
+                                 wide.Rotation + room.Camera.Rotation - room.WideCamera.Rotation};
+                if (const Json* own = Member((*keys)[i], "Upright")) upright = ReadPose(*own);
+                room.EndCamera.push_back({wide.Time, upright, wide});
             } catch (const BadRecord& e) {
                 engine::Log::Warning(fileName + ": EndCamera[" + std::to_string(i) + "] skipped: " + e.what());
             }
         }
-    std::stable_sort(room.EndCamera.begin(), room.EndCamera.end(), [](const RoomPose& a, const RoomPose& b) { return a.Time < b.Time; });
+    std::stable_sort(room.EndCamera.begin(), room.EndCamera.end(),
+                     [](const EndCameraKey& a, const EndCameraKey& b) { return a.Time < b.Time; });
     const Json* slots = Member(json, "Slots");
     std::set<int> ids;
     for (size_t i = 0; slots && slots->is_array() && i < slots->size(); ++i) {
@@ -318,10 +324,39 @@ std::optional<RoomFile> RoomFile::Parse(const std::string& text, const std::stri
     return room;
 }
 
-RoomPose RoomFile::CameraFor(float aspect) const {
+namespace {
+
+// How far back a camera stands, for each unit of room across its view, on a screen of this width
+// over height under the room screen's field-of-view rule.
+float StandBack(float aspect) {
+    constexpr float widest = 170.0f;  // degrees, for screens far narrower than any phone
+    const float vertical = glm::radians(std::min(Core::MainMenu::RoomCameraView::VerticalFieldOfView(aspect), widest));
+    return 0.5f / (std::tan(vertical / 2.0f) * aspect);
+}
+
+// How far a screen of this width over height is from a phone held upright (0) towards a
+// landscape window (1): the two poses are set for those, and one between stands back as far as
+// its view across asks, so the same width of room is seen on every screen.
+float Wideness(float aspect) {
     constexpr float Upright = 540.0f / 1170.0f, Wide = 16.0f / 9.0f;
-    const float t = std::clamp((aspect - Upright) / (Wide - Upright), 0.0f, 1.0f);
-    return {0.0f, glm::mix(Camera.Position, WideCamera.Position, t), glm::mix(Camera.Rotation, WideCamera.Rotation, t)};
+    if (!(aspect > 0.0f)) return 0.0f;
+    return std::clamp((StandBack(aspect) - StandBack(Upright)) / (StandBack(Wide) - StandBack(Upright)), 0.0f, 1.0f);
+}
+
+RoomPose Between(const RoomPose& upright, const RoomPose& wide, float t, float time) {
+    return {time, glm::mix(upright.Position, wide.Position, t), glm::mix(upright.Rotation, wide.Rotation, t)};
+}
+
+}  // namespace
+
+RoomPose RoomFile::CameraFor(float aspect) const { return Between(Camera, WideCamera, Wideness(aspect), 0.0f); }
+
+std::vector<RoomPose> RoomFile::EndCameraFor(float aspect) const {
+    const float t = Wideness(aspect);
+    std::vector<RoomPose> keys;
+    for (const EndCameraKey& key : EndCamera) keys.push_back(Between(key.Upright, key.Wide, t, key.Time));
+    if (!keys.empty()) keys.front() = Between(Camera, WideCamera, t, keys.front().Time);
+    return keys;
 }
 
 std::optional<RoomFile> RoomFile::Load(int livingRoomIndex) {

@@ -56,6 +56,15 @@ struct RoomPose {
     glm::vec3 Rotation{0.0f};
 };
 
+// A key of the closing camera animation: where the camera stands at its time on a phone held
+// upright and in a landscape window. A key that names no upright pose ("Upright") has the wide
+// one moved and turned as far as the room's Camera is off its WideCamera.
+struct EndCameraKey {
+    float Time = 0.0f;
+    RoomPose Upright;
+    RoomPose Wide;
+};
+
 // What a room file says: a room is data, so a designer moves a slot, changes a price or a
 // colour without touching the game.
 struct RoomFile {
@@ -72,7 +81,7 @@ struct RoomFile {
     glm::vec3 LightRotation{50.0f, 30.0f, 0.0f};
     engine::Color LightColour{1.0f, 0.93f, 0.8f, 1.0f};
     engine::Color Ambient{0.45f, 0.45f, 0.5f, 1.0f};
-    std::vector<RoomPose> EndCamera;  // the closing camera animation's keys, in time order
+    std::vector<EndCameraKey> EndCamera;  // the closing camera animation's keys, in time order
     std::vector<RoomPrimitive> Shell;
     std::vector<RoomSlot> Slots;  // in ItemsInRoom order
 
@@ -82,9 +91,13 @@ struct RoomFile {
     // The packaged room file "Rooms/Room<index>", read and parsed.
     static std::optional<RoomFile> Load(int livingRoomIndex);
     static std::string PathOf(int livingRoomIndex) { return "Rooms/Room" + std::to_string(livingRoomIndex); }
-    // Where the room's cameras stand on a screen of this width over height: the view widens on
-    // narrow screens, so the camera draws back as the screen gets wider, between the two poses.
+    // Where the room's cameras stand on a screen of this width over height: between the upright
+    // and the wide pose, as far back as the view across asks (the view is wide on a phone and
+    // narrows quickly as the screen broadens).
     RoomPose CameraFor(float aspect) const;
+    // The closing camera animation's keys on a screen of this width over height, between their
+    // upright and wide poses as the camera's is; the first is the camera's pose itself.
+    std::vector<RoomPose> EndCameraFor(float aspect) const;
 };
 
 }  // namespace content

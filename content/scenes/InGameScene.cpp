@@ -13,6 +13,7 @@
 #include "content/scenes/SceneBackdrop.h"
 #include "content/scenes/SettingsPanel.h"
 #include "content/scenes/TableLayout.h"
+#include "content/scenes/TableLayoutSwitch.h"
 #include "content/tutorials/InGameHints.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/Registry.h"
@@ -63,6 +64,7 @@ constexpr float GlowDepth = -0.01f;
 constexpr glm::vec3 CounterOffset{1.45f, 2.05f, -0.05f};
 constexpr float CounterTextHeight = 0.72f;
 constexpr int SettingsCanvasOrder = 20;
+constexpr float TitleHeight = 110.0f;
 
 glm::vec3 At(glm::vec2 place) { return {place, 0.0f}; }
 
@@ -107,7 +109,7 @@ void InGameScene::BuildCamera(World& world) {
     room.GetTransform().SetLocalScale(glm::vec3(Pictures::RoomPictureWidth / (Core::InGameBackGround::ReferencePictureWidth / 100.0f)));
     room.AddComponent<Core::InGameBackGround>();
     // The felt lies still under the table while the camera frames it.
-    SceneObject& felt = world.CreateObject("TableFelt");
+    SceneObject& felt = world.CreateObject(InGameScene::FeltName);
     felt.GetTransform().SetPosition({layout.FeltCentre(), CameraPosition.z + BackgroundDistance - FeltInFront});
     auto& feltQuad = felt.AddComponent<engine::QuadRenderer>();
     feltQuad.Width = layout.FeltSize().x;
@@ -134,7 +136,7 @@ void BuildHandSlots(World& world, const TableLayout& layout) {
     SceneObject& row = world.CreateObject(InGameScene::HandSlotManagerName);
     for (int i = 0; i < InGameScene::HandSlotCount; ++i) {
         SceneObject& object =
-            Place(world, "HandSlot" + std::to_string(i + 1), &row, At(layout.HandSlots[i]), Pictures::HandSlot());
+            Place(world, InGameScene::HandSlotName(i), &row, At(layout.HandSlots[i]), Pictures::HandSlot());
         object.Tag = Cards::Card::HandSlotTag;
         AddSlotCollider(object);
         SceneObject& glow = Sprite(world, "Glow", &object, {0.0f, 0.0f, GlowDepth}, Pictures::SlotGlow());
@@ -185,15 +187,13 @@ void BuildTopBar(World& world, const TableLayout& layout) {
     SceneObject& canvas = UiFactory::Canvas(world, InGameScene::CanvasName);
     auto& back = UiFactory::Button(canvas, InGameScene::BackButtonName, InGameScene::TopBarButton(0.0f, 0), "\u2190", SceneBackdrop::Plum());
     back.GetObject().AddComponent<UI::InGame::Buttons::LeaveLevelBut>();
-    // Upright, the title sits between the back button and the two on the right; a wide window
-    // has room to centre it. Its pill keeps it readable over a light room.
-    const float titleX = layout.Wide ? 0.0f : -89.0f;
-    auto& pill = UiFactory::Image(canvas, "LevelBar",
-                                  Placement::At({0.5f, 1.0f}, {titleX, TableLayout::TopBarButtonY}, {layout.Wide ? 520.0f : 420.0f, 110.0f}),
+    // Its pill keeps the title readable over a light room.
+    auto& pill = UiFactory::Image(canvas, InGameScene::LevelBarName,
+                                  Placement::At({0.5f, 1.0f}, {layout.TitleX, TableLayout::TopBarButtonY}, {layout.TitleWidth, TitleHeight}),
                                   SceneBackdrop::Plum().WithAlpha(0.85f), UiFactory::RoundedSprite());
     pill.Type = engine::UIImage::Kind::Sliced;
     pill.RaycastTarget = false;
-    auto& level = UiFactory::Label(pill.GetObject(), "CurrentLevelTmp", Placement::Fill(10.0f), "", layout.Wide ? 64.0f : 58.0f,
+    auto& level = UiFactory::Label(pill.GetObject(), InGameScene::LevelTitleName, Placement::Fill(10.0f), "", layout.TitleFontSize,
                                    SceneBackdrop::Cream());
     level.Shadow = engine::Color::Black().WithAlpha(0.45f);
     level.GetObject().AddComponent<UI::InGame::Texts::CurrentLevelTmp>();
@@ -216,6 +216,7 @@ void BuildInGameScene(World& world) {
     BuildTopBar(world, InGameScene::Layout(world));
     AddInGameScreens(world);
     AddInGameHints(world);
+    AddTableLayoutSwitch(world);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "content/scenes/TableLayout.h"
 #include "content/ui/UiFactory.h"
 
@@ -23,8 +25,15 @@ struct InGameScene {
     static constexpr const char* WildCardSlotName = "WildCardSlot";
     static constexpr const char* CanvasName = "InGameCanvas";
     static constexpr const char* BackButtonName = "BackBut";
+    static constexpr const char* LevelBarName = "LevelBar";
+    static constexpr const char* LevelTitleName = "CurrentLevelTmp";
+    static constexpr const char* FeltName = "TableFelt";
+    static constexpr const char* GoldBarName = "GoldBar";
+    static constexpr const char* Streak2048Name = "Streak2048";
     static constexpr int HandSlotCount = 4;
 
+    // The hand slot of this index in the row, from 0.
+    static std::string HandSlotName(int index) { return "HandSlot" + std::to_string(index + 1); }
     // The layout of a level opened in this world's window.
     static TableLayout Layout(engine::World& world);
     // A button of the top bar, the given number of places in from the left (0) or right (1) corner.

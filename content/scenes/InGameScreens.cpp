@@ -64,7 +64,7 @@ void BuildBombBlast(engine::World& world) {
 
 // Beside the table's own top bar (back, level): the gold and the restart button.
 void BuildGoldAndRestart(engine::World& world, engine::SceneObject& canvas, UI::InGame::InGameUIManager& manager) {
-    auto& goldPill = UiFactory::Image(canvas, "GoldBar", Placement::At({0.0f, 1.0f}, InGameScene::Layout(world).GoldBar, {300, 96}),
+    auto& goldPill = UiFactory::Image(canvas, InGameScene::GoldBarName, Placement::At({0.0f, 1.0f}, InGameScene::Layout(world).GoldBar, {300, 96}),
                                       SceneBackdrop::Plum().WithAlpha(0.85f), UiFactory::RoundedSprite());
     goldPill.Type = engine::UIImage::Kind::Sliced;
     auto& icon = UiFactory::Image(goldPill.GetObject(), "GoldIcon", Placement::At({0.0f, 0.5f}, {50, 0}, {78, 78}),

@@ -95,7 +95,7 @@ engine::SceneObject& RewardPicture(engine::SceneObject& row, const char* name, g
 
 void Build2048Row(engine::SceneObject& canvas, UI::InGame::InGameUIManager& manager) {
     const glm::vec2 at = InGameScene::Layout(canvas.GetWorld()).Streak2048;
-    auto& row = UiFactory::Image(canvas, "Streak2048", Placement::At({1.0f, 1.0f}, at, {450, 120}),
+    auto& row = UiFactory::Image(canvas, InGameScene::Streak2048Name, Placement::At({1.0f, 1.0f}, at, {450, 120}),
                                  SceneBackdrop::Plum().WithAlpha(0.85f), UiFactory::RoundedSprite());
     row.Type = engine::UIImage::Kind::Sliced;
     engine::SceneObject& root = row.GetObject();

@@ -34,6 +34,9 @@ TableLayout TableLayout::Upright() {
     layout.FrameMin = layout.FeltMin;
     layout.FrameMax = {layout.FeltMax.x, CardsTop};
     layout.BelowTheFelt = -20.0f;
+    layout.TitleX = -89.0f;
+    layout.TitleWidth = 420.0f;
+    layout.TitleFontSize = 58.0f;
     layout.GoldBar = {165.0f, SecondRow};
     layout.Streak2048 = {-240.0f, SecondRow};
     layout.TopBarHeight = -SecondRow + 60.0f;
@@ -65,6 +68,9 @@ TableLayout TableLayout::Across() {
     layout.BelowTheFelt = layout.FeltMin.y - 6.0f;
     // The gold beside the back button; the 2048 rewards under the right-hand buttons, over the
     // empty felt above the hand slots.
+    layout.TitleX = 0.0f;
+    layout.TitleWidth = 520.0f;
+    layout.TitleFontSize = 64.0f;
     layout.GoldBar = {347.0f, TopBarButtonY};
     layout.Streak2048 = {-240.0f, SecondRow};
     layout.TopBarHeight = -TopBarButtonY + TopBarButtonSize / 2.0f + 10.0f;

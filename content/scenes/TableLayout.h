@@ -7,7 +7,7 @@
 
 namespace content {
 
-// Where the level's pieces lie, in world units, for the shape of the window the level opens in.
+// Where the level's pieces lie, in world units, for the shape of the window the level is seen in.
 // A phone-shaped (upright) window has the hand slots in a row under the table and the helpers
 // between; a window wider than tall has the table in the middle, the helpers on its left and
 // the hand slots on its right, so the cards stay at least as large as on a phone.
@@ -37,6 +37,11 @@ struct TableLayout {
     // The screen's overlay, in canvas units from the top corners: the gold and the 2048 rewards
     // under the top bar's buttons or beside them, and how far down the bar reaches over the
     // table. Hint panels lie along the bottom; an upright table keeps a band free for them.
+    // The level's title: upright it sits between the back button and the two on the right; a
+    // wide window has room to centre it.
+    float TitleX = 0.0f;
+    float TitleWidth = 0.0f;
+    float TitleFontSize = 0.0f;
     glm::vec2 GoldBar{0.0f};
     glm::vec2 Streak2048{0.0f};
     float TopBarHeight = 0.0f;

@@ -144,8 +144,8 @@ size_t MusicPiece::Frames() const { return FramesPerBeat() * static_cast<size_t>
 
 engine::AudioClipPtr MusicPiece::Clip() const {
     auto rendering = std::make_shared<Rendering>(*this);
-    return engine::AudioClip::MadeInSteps(Name, Synth::SampleRate, 2, Frames(),
-                                          [rendering](std::vector<float>& samples) { return rendering->Step(samples); });
+    return engine::AudioClip::MadeInStepsAs16Bit(Name, Synth::SampleRate, 2, Frames(),
+                                                 [rendering](std::vector<float>& samples) { return rendering->Step(samples); });
 }
 
 }  // namespace content

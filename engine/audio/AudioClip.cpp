@@ -1,5 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -30,6 +33,12 @@ std::shared_ptr<AudioClip> AudioClip::MadeInSteps(std::string name, int sampleRa
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), sampleRate, channels, frames, std::move(step), 0));
 }
 
+std::shared_ptr<AudioClip> AudioClip::MadeInStepsAs16Bit(std::string name, int sampleRate, int channels, size_t frames, Step step) {
+    auto clip = MadeInSteps(std::move(name), sampleRate, channels, frames, std::move(step));
+    clip->_is16Bit = true;
+    return clip;
+}
+
 void AudioClip::Validate() {
     if (_sampleRate > 0 && (_channels == 1 || _channels == 2)) return;
     Log::Error("Audio clip \"" + _name + "\" has " + std::to_string(_channels) + " channels at " +
@@ -54,14 +63,25 @@ const std::vector<float>& AudioClip::Samples() const {
     return _samples;
 }
 
+const std::vector<int16_t>& AudioClip::Pcm16() const {
+    Samples();
+    return _pcm16;
+}
+
 // The made samples must be as long as promised: what was played so far was timed by that length.
 void AudioClip::Finish() const {
     _step = nullptr;
     size_t expected = _frames * static_cast<size_t>(_channels);
-    if (_samples.size() == expected) return;
-    Log::Error("Audio clip \"" + _name + "\" was made with " + std::to_string(_samples.size()) + " samples instead of " +
-               std::to_string(expected));
-    _samples.resize(expected, 0.0f);
+    if (_samples.size() != expected) {
+        Log::Error("Audio clip \"" + _name + "\" was made with " + std::to_string(_samples.size()) + " samples instead of " +
+                   std::to_string(expected));
+        _samples.resize(expected, 0.0f);
+    }
+    if (!_is16Bit) return;
+    _pcm16.resize(expected);
+    for (size_t i = 0; i < expected; ++i)
+        _pcm16[i] = static_cast<int16_t>(std::lround(std::clamp(_samples[i], -1.0f, 1.0f) * 32767.0f));
+    std::vector<float>().swap(_samples);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
     AudioClip(std::string name, int sampleRate, int channels, size_t frames, Generator generate);
     static std::shared_ptr<AudioClip> MadeInSteps(std::string name, int sampleRate, int channels, size_t frames, Step step);
+    // As MadeInSteps, but once made the samples are kept as 16-bit: half the memory, for long
+    // music. Samples() is then empty and Pcm16() holds them, full scale at 32767.
+    static std::shared_ptr<AudioClip> MadeInStepsAs16Bit(std::string name, int sampleRate, int channels, size_t frames, Step step);
 
     const std::string& Name() const { return _name; }
     int SampleRate() const { return _sampleRate; }
@@ -33,6 +37,9 @@ public:
     bool Prepare() const;
     // The samples, finishing their making first when needed.
     const std::vector<float>& Samples() const;
+    // The samples of a clip kept as 16-bit, finishing their making first when needed.
+    const std::vector<int16_t>& Pcm16() const;
+    bool Is16Bit() const { return _is16Bit; }
     bool IsReady() const { return !_step; }
 
 private:
@@ -45,7 +52,9 @@ private:
     int _channels;
     size_t _frames;
     mutable std::vector<float> _samples;
+    mutable std::vector<int16_t> _pcm16;
     mutable Step _step;
+    bool _is16Bit = false;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -22,18 +22,24 @@ AudioSystem::~AudioSystem() {
 
 std::unique_ptr<AudioSystem> AudioSystem::WithDevice() {
     auto system = Silent();
+    system->_deviceWanted = true;
+    return system;
+}
+
+void AudioSystem::StartOpening() {
+    _deviceWanted = false;
     // Probing the sound drivers can take a tenth of a second, or much longer with a slow sound
     // server. The thread only opens the device: it logs nothing and touches nothing else.
-    system->_opening = std::async(std::launch::async, [] {
+    _opening = std::async(std::launch::async, [] {
         Opened opened;
         opened.Device = SdlAudioBackend::Open(opened.Error);
         SdlAudioBackend::ForgetThread();
         return opened;
     });
-    return system;
 }
 
 void AudioSystem::AwaitDevice() {
+    if (_deviceWanted) StartOpening();
     if (_opening.valid()) TakeDevice();
 }
 
@@ -101,7 +107,9 @@ void AudioSystem::StartWaiting() {
     }
 }
 
-void AudioSystem::Tick(World&, float deltaTime) {
+void AudioSystem::Tick(World& world, float deltaTime) {
+    // The first frame is drawn after this tick and shown at the end of its step.
+    if (_deviceWanted && world.FrameCount() > 1) StartOpening();
     if (_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeDevice();
     for (size_t i = 0; i < _playing.size(); ++i) {
         AudioSource* source = _playing[i].Get();
@@ -130,7 +138,7 @@ void AudioSystem::Tick(World&, float deltaTime) {
 
 bool AudioSystem::IsBusy() const {
     // An idle window keeps stepping until the device is there, so the music starts on it.
-    if (_opening.valid()) return true;
+    if (_deviceWanted || _opening.valid()) return true;
     return std::any_of(_playing.begin(), _playing.end(), [](const Ref<AudioSource>& r) {
         const AudioSource* s = r.Get();
         return s && s->_playing && (s->_voice == 0 || !s->_playLoop);

@@ -29,7 +29,8 @@ public:
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     // Sound through the audio device, or silence with one log line when there is none. The
-    // device is opened on a thread of its own, so a slow or missing one never holds up a frame;
+    // device is looked for once the first frame is on screen, on a thread of its own, so a slow
+    // or missing one never holds up a frame and the search never competes with the first one;
     // until it is there the game is silent, and what plays when it arrives starts on it.
     static std::unique_ptr<AudioSystem> WithDevice();
     static std::unique_ptr<AudioSystem> Silent();
@@ -51,6 +52,7 @@ private:
         std::string Error;
     };
     friend class AudioSource;
+    void StartOpening();
     void TakeDevice();
     void Begin(AudioSource& source);
     void End(AudioSource& source);
@@ -58,6 +60,7 @@ private:
     void StartVoice(AudioSource& source, float share);
 
     std::unique_ptr<AudioBackend> _backend;
+    bool _deviceWanted = false;    // and not looked for yet
     std::future<Opened> _opening;  // the audio device on its way
     std::vector<Ref<AudioSource>> _playing;
 };

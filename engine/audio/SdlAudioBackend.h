@@ -15,6 +15,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerLibrary;
+
 // Plays through SDL_mixer: every voice on a mixer channel of its own, looping voices included.
 // Clips are converted to the device's format once per clip and pitch (pitch by resampling)
 // and kept while the game holds the clip; stereo at the device's rate plays as it is. SDL_mixer may clamp its sum of channels at full scale, so
@@ -34,6 +36,8 @@ public:
     // Pitches are rounded to this step before conversion, so the cache stays small.
     static constexpr int PitchSteps = 1000;
     static constexpr size_t MaxConverted = 48;
+    // Frames of the silent chunk a 16-bit clip is fed over.
+    static constexpr size_t SilenceFrames = 4096;
 
     // Opens the default audio device; null with the reason when there is none. Logs nothing,
     // so it may run on a thread of its own.
@@ -53,11 +57,16 @@ public:
 
 private:
     struct ChunkDeleter {
+        const MixerLibrary* Mixer;
+        ChunkDeleter() : Mixer(nullptr) {}
+        explicit ChunkDeleter(const MixerLibrary* mixer) : Mixer(mixer) {}
         void operator()(Mix_Chunk* chunk) const;
     };
     struct Converted {
         AudioClipPtr Clip;           // held while a channel may play it; let go of with the game's last hold
         std::vector<uint8_t> Bytes;  // the chunk points into these, or into the clip's own samples
+        // A 16-bit clip played as it is: the chunk is silence the channel's effect writes it over.
+        const std::vector<int16_t>* Fed = nullptr;
         // Declared after Bytes so it goes first: freeing a chunk halts the channels playing it.
         std::unique_ptr<Mix_Chunk, ChunkDeleter> Chunk;
     };
@@ -68,17 +77,24 @@ private:
         std::atomic<bool> Stopping{false};
         std::atomic<bool> FadedOut{false};  // a stop has reached silence; the channel may be halted
         float Level = 0.0f;                 // the device's thread's, but while the channel is idle
+        // A 16-bit clip the channel plays from where it is (set, as Level, while idle).
+        const int16_t* Fed = nullptr;
+        size_t FedFrames = 0;
+        size_t FedAt = 0;
+        bool FedLoops = false;
     };
 
-    SdlAudioBackend();
+    explicit SdlAudioBackend(const MixerLibrary& mixer);
     static void Scale(int channel, void* stream, int bytes, void* gain);
     static void Restore(void* backend, uint8_t* stream, int bytes);
-    Mix_Chunk* ChunkFor(const AudioClipPtr& clip, int pitchKey);
+    const Converted* ChunkFor(const AudioClipPtr& clip, int pitchKey);
     bool Convert(const AudioClip& clip, int pitchKey, std::vector<uint8_t>& bytes) const;
     bool IsInUse(const Mix_Chunk* chunk) const;
     int ChannelOf(Voice voice) const;
 
+    const MixerLibrary& _mix;
     std::map<CacheKey, Converted> _converted;
+    std::vector<float> _silence;  // what the chunk of a fed clip holds, looped
     std::array<Voice, MixerChannels> _channelVoices{};
     std::array<ChannelGain, MixerChannels> _gains;
     Limiter _limiter{Frequency};

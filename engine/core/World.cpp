@@ -170,8 +170,9 @@ void World::Destroy(SceneObject& object, float delaySeconds) {
 }
 
 SceneObject* World::FindObject(const std::string& name) const {
+    // The name first: it rules out nearly every object without walking its parents.
     for (auto& o : _objects)
-        if (!o->IsDestroyed() && o->IsActiveInHierarchy() && o->Name == name) return o.get();
+        if (o->Name == name && !o->IsDestroyed() && o->IsActiveInHierarchy()) return o.get();
     return nullptr;
 }
 

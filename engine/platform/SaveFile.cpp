@@ -1,5 +1,7 @@
 #include "engine/platform/SaveFile.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -20,6 +22,30 @@ std::map<std::string, std::string>& Barred() {
 }
 
 void Bar(const std::string& path, const std::string& trouble) { Barred().emplace(path, trouble); }
+
+// A file as this run last wrote it: its text, and the file that was left on disk.
+struct Written {
+    std::string Text;
+    struct stat File {};
+};
+
+std::map<std::string, Written>& LastWritten() {
+    static std::map<std::string, Written> written;
+    return written;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Whether the file still holds exactly this text as this run wrote it, untouched since.
+bool StillWritten(const std::string& path, const std::string& text) {
+    auto last = LastWritten().find(path);
+    struct stat now {};
+    return last != LastWritten().end() && last->second.Text == text && ::stat(path.c_str(), &now) == 0 &&
+           SameFile(now, last->second.File);
+}
 
 std::string UtcStamp() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -57,7 +83,14 @@ bool SaveFile::WriteRecord(const std::string& path, const nlohmann::ordered_json
         Log::Warning("Not saving " + path + ": it " + barred->second);
         return false;
     }
-    return AtomicFile::WriteAtomically(path, record.dump(indent) + "\n");
+    std::string text = record.dump(indent) + "\n";
+    // Every write waits for the disk; a record saved again unchanged is already there.
+    if (StillWritten(path, text)) return true;
+    LastWritten().erase(path);
+    if (!AtomicFile::WriteAtomically(path, text)) return false;
+    Written written{std::move(text)};
+    if (::stat(path.c_str(), &written.File) == 0) LastWritten().insert_or_assign(path, std::move(written));
+    return true;
 }
 
 std::string SaveFile::SetAsideDamaged(const std::string& path, const std::string& fault) {

@@ -21,8 +21,9 @@ public:
 
     // The file's record; nothing in every case but a good one (see above).
     static std::optional<nlohmann::ordered_json> ReadRecord(const std::string& path);
-    // Replaces the file with the record, indented, atomically. False (logged) when it could
-    // not be written or when the file could not be read in this run.
+    // Replaces the file with the record, indented, atomically; a record this run wrote last
+    // to a file still as it was left is not written again. False (logged) when it could not
+    // be written or when the file could not be read in this run.
     static bool WriteRecord(const std::string& path, const nlohmann::ordered_json& record, int indent);
     // Moves a damaged file aside, never over an older damaged copy, with a log line naming the
     // fault; answers the new path. When it cannot be moved, no write goes over it in this run.

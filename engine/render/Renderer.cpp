@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/GpuTexture.h"
 #include "engine/render/Light.h"
 #include "engine/render/PngFile.h"
@@ -57,11 +58,15 @@ std::unique_ptr<Renderer> Renderer::Create(SDL_Window* window, bool vsync) {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, std::string driverName)
-    : _renderer(renderer), _alive(std::make_shared<int>(0)), _driverName(std::move(driverName)) {
+    : _renderer(renderer),
+      _alive(std::make_shared<int>(0)),
+      _driverName(std::move(driverName)),
+      _pacer(std::make_unique<FramePacer>(SDL_GetCurrentVideoDriver(), _driverName.c_str())) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
+    _pacer.reset();  // its fence belongs to the renderer's context
     _alive.reset();  // SDL frees every upload with the renderer
     SDL_DestroyRenderer(_renderer);
 }
@@ -281,6 +286,9 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     return true;
 }
 
-void Renderer::Present() { SDL_RenderPresent(_renderer); }
+void Renderer::Present() {
+    SDL_RenderPresent(_renderer);
+    _pacer->Shown();
+}
 
 }  // namespace engine

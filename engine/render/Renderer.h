@@ -16,6 +16,7 @@ struct SDL_Window;
 namespace engine {
 
 class Camera;
+class FramePacer;
 class Renderable;
 class RenderTarget;
 class Texture;
@@ -75,6 +76,7 @@ private:
     SDL_Renderer* _renderer;
     std::shared_ptr<void> _alive;  // uploads check it before freeing themselves
     std::string _driverName;
+    std::unique_ptr<FramePacer> _pacer;
     std::string _screenshotPath;
     bool _screenshotWritten = false;
     DrawList _list;

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/MoveTween.h"
 
 namespace engine {
 
@@ -61,8 +62,9 @@ void TweenManager::Tick(World&, float deltaTime) {
         Tween* tween = _running[i].get();
         if (tween && tween->IsActive()) tween->Advance(deltaTime);
     }
-    std::erase_if(_running, [](const std::unique_ptr<Tween>& t) { return !t || !t->IsActive(); });
-    for (size_t i = 0; i < _running.size(); ++i) _running[i]->_slot = i;
+    // Only a frame that ended some tweens moves the others.
+    if (std::erase_if(_running, [](const std::unique_ptr<Tween>& t) { return !t || !t->IsActive(); }) > 0)
+        for (size_t i = 0; i < _running.size(); ++i) _running[i]->_slot = i;
 }
 
 bool TweenManager::IsBusy() const {
@@ -112,6 +114,13 @@ void TweenManager::CompleteTweensOf(const Trackable& target) {
         if (root->_manager == this && std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
     }
     for (Tween* root : roots) root->Complete();
+}
+
+void TweenManager::ShiftMovesOf(const Trackable& target, const glm::vec3& offset) {
+    auto found = _byTarget.find(&target);
+    if (found == _byTarget.end()) return;
+    for (Tween* tween : found->second)
+        if (auto* move = dynamic_cast<MoveTween*>(tween); move && move->IsActive()) move->ShiftInWorld(offset);
 }
 
 }  // namespace engine

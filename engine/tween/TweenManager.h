@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/System.h"
 #include "engine/tween/Tween.h"
 
@@ -45,6 +47,9 @@ public:
     // Completes every tween and every sequence that animates the target: each jumps to its end
     // and fires its completion.
     void CompleteTweensOf(const Trackable& target);
+    // Every running or waiting move of the target, alone or in a sequence, lies this far over in
+    // the world (MoveTween::ShiftInWorld).
+    void ShiftMovesOf(const Trackable& target, const glm::vec3& offset);
 
 private:
     friend class Sequence;

@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/core/World.h"
+#include "engine/tween/MoveTween.h"
 #include "engine/tween/RotateByTween.h"
 #include "engine/tween/RotateTween.h"
 
@@ -8,14 +9,8 @@ namespace engine {
 
 namespace {
 
-Tween& PositionTween(Transform& transform, const glm::vec3& to, float duration, bool local) {
-    Transform* t = &transform;
-    auto get = [t, local] { return local ? t->LocalPosition() : t->Position(); };
-    auto set = [t, local](const glm::vec3& p) {
-        if (local) t->SetLocalPosition(p);
-        else t->SetPosition(p);
-    };
-    return Tweens::To<glm::vec3>(transform.GetObject(), get, set, to, duration);
+Tween& PositionTween(Transform& transform, const glm::vec3& to, MoveTween::Space space, float duration) {
+    return Tweens::Manager().Add(std::make_unique<MoveTween>(transform, to, space, duration));
 }
 
 Tween& Turn(Transform& transform, const glm::quat& to, RotateTween::Space space, float duration) {
@@ -27,11 +22,11 @@ Tween& Turn(Transform& transform, const glm::quat& to, RotateTween::Space space,
 TweenManager& Tweens::Manager() { return TweenManager::Of(World::Current()); }
 
 Tween& Tweens::Move(Transform& transform, const glm::vec3& worldPosition, float duration) {
-    return PositionTween(transform, worldPosition, duration, false);
+    return PositionTween(transform, worldPosition, MoveTween::Space::World, duration);
 }
 
 Tween& Tweens::LocalMove(Transform& transform, const glm::vec3& localPosition, float duration) {
-    return PositionTween(transform, localPosition, duration, true);
+    return PositionTween(transform, localPosition, MoveTween::Space::Local, duration);
 }
 
 Tween& Tweens::Rotate(Transform& transform, const glm::quat& worldRotation, float duration) {
@@ -70,5 +65,7 @@ void Tweens::CompleteAll() { Manager().CompleteAll(); }
 void Tweens::KillTweensOf(const Trackable& target) { Manager().KillTweensOf(target); }
 
 void Tweens::CompleteTweensOf(const Trackable& target) { Manager().CompleteTweensOf(target); }
+
+void Tweens::ShiftMovesOf(const Trackable& target, const glm::vec3& offset) { Manager().ShiftMovesOf(target, offset); }
 
 }  // namespace engine

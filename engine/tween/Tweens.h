@@ -52,6 +52,8 @@ public:
     static void CompleteAll();
     static void KillTweensOf(const Trackable& target);
     static void CompleteTweensOf(const Trackable& target);
+    // The object's place moved this far in the world: its moves go there too.
+    static void ShiftMovesOf(const Trackable& target, const glm::vec3& offset);
 };
 
 }  // namespace engine

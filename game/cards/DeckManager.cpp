@@ -43,6 +43,10 @@ const glm::vec3 FullSize{1.0f};
 
 void DeckManager::OnCreate() {
     _myTransform = &GetTransform();
+    ReadPlaces();
+}
+
+void DeckManager::ReadPlaces() {
     if (engine::SceneObject* marker = DeckOpenCardTransform.Get()) {
         _deckOpenCardPos = marker->GetTransform().Position();
         // The row lies at the spot's height in the deck's own space, wherever the marker hangs.

@@ -61,6 +61,9 @@ public:
     void Disable();
     void Enable();
     const glm::vec3& GetDeckOpenCardPos() const { return _deckOpenCardPos; }
+    // Reads where the open-card spot and the deck hint's point lie: when created, and again
+    // whenever the table is laid out anew.
+    void ReadPlaces();
     int GetDeckSize() const { return _deckSize; }
     // A size below 0 builds no deck; one above MaxDeckSize is capped. Both are logged.
     void SetDeckSize(int deckSize);
@@ -83,7 +86,7 @@ public:
     void AskForRewardedCards();
 
 protected:
-    // Reads the open-card spot and the deck hint's point.
+    // Takes its transform and reads its places.
     void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;

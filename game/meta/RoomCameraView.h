@@ -10,8 +10,9 @@ struct RoomCameraView {
     static constexpr float DefaultFOV = 28.0f;
     static constexpr float FovTimesAspect = 60.59903f;  // DefaultFOV x DefaultAspectRatio
 
-    // Vertical, in degrees, for a screen of width x height pixels.
+    // Vertical, in degrees, for a screen of width x height pixels, or of this width over height.
     static float VerticalFieldOfView(int width, int height);
+    static float VerticalFieldOfView(float aspect);
 
     // Where a room camera stands and how it is turned (Euler angles, degrees).
     struct Pose {

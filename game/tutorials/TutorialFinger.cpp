@@ -20,11 +20,13 @@ void TutorialFinger::OnCreate() {
 
 void TutorialFinger::ShowWithFinger(const glm::vec3& startPos, const glm::vec3& endPos) {
     Kill();
+    _gesture = {false, startPos, endPos};
     _showWithFingerInstance = Glide(GetTransform(), {startPos.x, startPos.y, ShowPosZ}, {endPos.x, endPos.y, ShowPosZ});
 }
 
 void TutorialFinger::PointWithFinger(const glm::vec3& point, float offSet, TutFingerPointOrientation orientation) {
     Kill();
+    _gesture = {true, point, point, offSet, orientation};
     engine::Transform& transform = GetTransform();
     const float j = PointJumpOffSet;
     glm::vec2 target{point.x, point.y};
@@ -59,6 +61,13 @@ void TutorialFinger::PointWithFinger(const glm::vec3& point, float offSet, TutFi
     }
     transform.SetRotation(_killRot * glm::angleAxis(glm::radians(angle), glm::vec3(0.0f, 0.0f, 1.0f)));
     _pointWithFingerInstance = Glide(transform, {start, ShowPosZ}, {target, ShowPosZ});
+}
+
+void TutorialFinger::FollowMovedPoints(const std::function<glm::vec3(const glm::vec3&)>& movedPoint) {
+    if (!IsShowing()) return;
+    const Gesture was = _gesture;
+    if (was.IsPointing) PointWithFinger(movedPoint(was.From), was.OffSet, was.Orientation);
+    else ShowWithFinger(movedPoint(was.From), movedPoint(was.To));
 }
 
 void TutorialFinger::Kill() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -28,6 +30,9 @@ public:
     void PointWithFinger(const glm::vec3& point, float offSet, TutFingerPointOrientation orientation);
     // Stops both movements where they are and sends the finger back to its resting place.
     void Kill();
+    // The points it shows have moved (the table was laid out anew): the movement it is showing
+    // starts again between the points where they lie now.
+    void FollowMovedPoints(const std::function<glm::vec3(const glm::vec3&)>& movedPoint);
     bool IsShowing() const { return _showWithFingerInstance.IsActive() || _pointWithFingerInstance.IsActive(); }
 
 protected:
@@ -35,7 +40,17 @@ protected:
     void OnCreate() override;
 
 private:
+    // What it is showing, to show it again elsewhere.
+    struct Gesture {
+        bool IsPointing = false;
+        glm::vec3 From{0.0f};  // the point pointed at, when pointing
+        glm::vec3 To{0.0f};
+        float OffSet = 0.0f;
+        TutFingerPointOrientation Orientation = TutFingerPointOrientation::Below;
+    };
+
     glm::vec3 _killPos{0.0f};
+    Gesture _gesture;
     glm::quat _killRot{1.0f, 0.0f, 0.0f, 0.0f};
     engine::TweenHandle _showWithFingerInstance;
     engine::TweenHandle _pointWithFingerInstance;

@@ -31,8 +31,11 @@ TEST(SoundMusicTest, EachPieceIsACalmStereoLoopMadeOverManyFrames) {
         EXPECT_FALSE(clip->IsReady());
         EXPECT_GT(StepsToMake(*clip), 10) << piece.Name << " would stall a frame";
 
-        const auto& s = clip->Samples();
+        ASSERT_TRUE(clip->Is16Bit()) << piece.Name << " is kept small";
+        std::vector<float> s(clip->Pcm16().size());
+        std::transform(clip->Pcm16().begin(), clip->Pcm16().end(), s.begin(), [](int16_t v) { return v / 32767.0f; });
         ASSERT_EQ(s.size(), clip->Frames() * 2);
+        EXPECT_TRUE(clip->Samples().empty()) << piece.Name << "'s float samples are let go of";
         float peak = 0.0f, largestStep = 0.0f;
         for (size_t i = 0; i < s.size(); ++i) {
             peak = std::max(peak, std::fabs(s[i]));

@@ -33,6 +33,15 @@ engine::AudioClipPtr Sine(size_t frames, float hz, float amplitude) {
     return std::make_shared<engine::AudioClip>("sine", static_cast<int>(Rate), 1, std::move(samples));
 }
 
+// The same sine kept as 16-bit, stereo with its right side turned over, made as music is.
+engine::AudioClipPtr Sine16Bit(size_t frames, float hz, float amplitude) {
+    const auto mono = Sine(frames, hz, amplitude);
+    return engine::AudioClip::MadeInStepsAs16Bit("sine16", static_cast<int>(Rate), 2, frames, [mono](std::vector<float>& out) {
+        for (float x : mono->Samples()) out.insert(out.end(), {x, -x});
+        return true;
+    });
+}
+
 float Peak(const std::vector<float>& sound) {
     float peak = 0.0f;
     for (float x : sound) peak = std::max(peak, std::fabs(x));
@@ -135,6 +144,33 @@ TEST_F(AudioDeviceMixTest, ALoopPlaysOnWithoutASeamUntilStoppedAndThenFadesOutWi
     const size_t silentFrom = FirstSounding(std::vector<float>(stopped.rbegin(), stopped.rend()));
     EXPECT_GT(silentFrom, Rate / 8);
     EXPECT_LT(stopped.size() - silentFrom, GlideFrames + 3 * SdlAudioBackend::BufferSamples);
+}
+
+// Music kept as 16-bit is written over a looping silence of its own length: it must wrap at its
+// own end, not the silence's, and a piece that does not loop must end with its last sample.
+TEST_F(AudioDeviceMixTest, A16BitClipPlaysItsSamplesLoopingWithoutASeamOrOnceThenSilence) {
+    ASSERT_TRUE(device);
+    const float amplitude = 0.8f, hz = 441.0f;
+    const float sineStep = 2.0f * Pi * hz / Rate * amplitude * 1.01f;
+    const auto voice = device->Start(Sine16Bit(1000, hz, amplitude), 1.0f, 1.0f, true);
+    const auto looped = Listen(Rate / 2);
+    device->Stop(voice);
+    const auto left = DiskAudio::Left(looped);
+    const size_t start = FirstSounding(left);
+    ASSERT_LT(start + Rate / 4, left.size());
+    EXPECT_LE(Steepest(left, start + 1), sineStep);
+    for (size_t from = start; from + 500 <= left.size(); from += 500)
+        EXPECT_NEAR(Peak({left.begin() + static_cast<long>(from), left.begin() + static_cast<long>(from + 500)}), amplitude, 1e-3f)
+            << "frames " << from << " on";
+    for (size_t f = start; f < left.size(); f += 97) EXPECT_NEAR(looped[2 * f + 1], -left[f], 1e-6f) << "frame " << f;
+
+    Listen(Rate / 10);  // the loop fades out
+    const size_t frames = SdlAudioBackend::SilenceFrames * 5 / 2;  // over two rounds of the silence and a half
+    device->Start(Sine16Bit(frames, hz, amplitude), 1.0f, 1.0f, false);
+    const auto once = DiskAudio::Left(Listen(Rate / 2));
+    const size_t begins = FirstSounding(once);
+    const size_t ends = once.size() - FirstSounding(std::vector<float>(once.rbegin(), once.rend()));
+    EXPECT_NEAR(static_cast<double>(ends - begins), static_cast<double>(frames), 2.0);
 }
 
 // Without the glide, a held sound dropped from 0.5 to 0.1 would step down at once.

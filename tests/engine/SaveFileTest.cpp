@@ -41,6 +41,33 @@ TEST_F(SaveFileTest, AMissingFileIsQuietAndAGoodOneIsReadBack) {
     EXPECT_EQ(SaveFile::Trouble(), std::nullopt);
 }
 
+ino_t InodeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A record saved again unchanged is not written again, unless the file was changed or removed
+// meanwhile: what is on disk is always the last record saved.
+TEST_F(SaveFileTest, AnUnchangedRecordIsWrittenOnlyWhileTheFileIsNotAsItWasLeft) {
+    const nlohmann::ordered_json record = {{"Wins", 3}};
+    ASSERT_TRUE(SaveFile::WriteRecord(Path, record, 2));
+    const ino_t written = InodeOf(Path);
+    ASSERT_TRUE(SaveFile::WriteRecord(Path, record, 2));
+    EXPECT_EQ(InodeOf(Path), written) << "saved again unchanged, the file is left alone";
+
+    Write("{\"Wins\": 9}\n");
+    ASSERT_TRUE(SaveFile::WriteRecord(Path, record, 2));
+    EXPECT_EQ(SaveFile::ReadRecord(Path), record) << "a file changed by hand is written again";
+
+    fs::remove(Path);
+    ASSERT_TRUE(SaveFile::WriteRecord(Path, record, 2));
+    EXPECT_EQ(SaveFile::ReadRecord(Path), record) << "a removed file is written again";
+
+    const nlohmann::ordered_json next = {{"Wins", 4}};
+    ASSERT_TRUE(SaveFile::WriteRecord(Path, next, 2));
+    EXPECT_EQ(SaveFile::ReadRecord(Path), next);
+}
+
 struct DamagedCase {
     const char* Name;
     std::string Text;

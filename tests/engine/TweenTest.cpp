@@ -87,6 +87,30 @@ TEST_F(TweenTest, WorldMoveEndsOnTheWorldPointAndLocalMoveOnTheLocalOne) {
     EXPECT_EQ(b.GetTransform().Position(), glm::vec3(11.0f, 2.0f, 0.0f));
 }
 
+// A place that moves while something flies to it takes the flight along: a running move ends
+// that far over, one waiting in a sequence starts where the object is and ends over too, and a
+// move in a parent's space is left to the parent, which carries it.
+TEST_F(TweenTest, ShiftedMovesEndWhereTheirPlaceHasGone) {
+    const glm::vec3 offset{10.0f, -4.0f, 0.0f};
+    Card().SetPosition({0.0f, 0.0f, 0.0f});
+    engine::Sequence& flight = Tweens::NewSequence();
+    flight.Append(Tweens::Move(Card(), {2.0f, 0.0f, 0.0f}, 0.5f));
+    flight.Append(Tweens::Move(Card(), {2.0f, 2.0f, 0.0f}, 0.5f));
+    engine::SceneObject& parent = world.CreateObject("deck");
+    engine::SceneObject& child = world.CreateObject("row card", &parent);
+    Tweens::LocalMove(child.GetTransform(), {1.0f, 0.0f, 0.0f}, 1.0f);
+    Seconds(0.25f);
+    Tweens::ShiftMovesOf(card, offset);
+    Tweens::ShiftMovesOf(child, offset);
+    parent.GetTransform().SetPosition(offset);
+    Seconds(0.25f);
+    EXPECT_NEAR(glm::distance(Card().Position(), glm::vec3(2.0f, 0.0f, 0.0f) + offset), 0.0f, 1e-4f);
+    Seconds(0.6f);
+    EXPECT_NEAR(glm::distance(Card().Position(), glm::vec3(2.0f, 2.0f, 0.0f) + offset), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(child.GetTransform().LocalPosition(), glm::vec3(1.0f, 0.0f, 0.0f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(child.GetTransform().Position(), glm::vec3(1.0f, 0.0f, 0.0f) + offset), 0.0f, 1e-4f);
+}
+
 TEST_F(TweenTest, DefaultEasingIsOutQuad) {
     Tweens::LocalMove(Card(), {1.0f, 0.0f, 0.0f}, 1.0f);
     Seconds(0.5f);

@@ -54,7 +54,9 @@ void InGameCameraManager::OnCreate() {
     if (background) background->GetTransform().SetPosition(backgroundPosition);
 }
 
-void InGameCameraManager::OnActivate() { engine::ScreenFitting<InGameCameraManager>::Of(GetWorld()).Watch(*this); }
+void InGameCameraManager::OnActivate() {
+    if (FollowsScreen) engine::ScreenFitting<InGameCameraManager>::Of(GetWorld()).Watch(*this);
+}
 
 void InGameCameraManager::OnStart() { FitToScreen(); }
 

@@ -40,6 +40,9 @@ public:
     engine::Ref<engine::Canvas> OverlayCanvas;
     float TopBarHeight = 0.0f;
     float BottomBandHeight = 0.0f;
+    // Off where the scene lays the table out anew for a window's shape and has the camera fit
+    // after it.
+    bool FollowsScreen = true;
 
     // Half the visible height for a screen of this size in pixels by the phone rule.
     static float OrthographicSizeFor(float width, float height);
@@ -52,7 +55,7 @@ public:
 protected:
     // Takes the camera and moves it to its depth; the background stays where it was.
     void OnCreate() override;
-    // Follows the screen's size while active.
+    // Follows the screen's size while active, unless the scene does it for it.
     void OnActivate() override;
     // The first fit.
     void OnStart() override;

@@ -33,6 +33,7 @@ void SteakSlider::OnActivate() {
     LevelEndingAnimManagerEvents::StartConvertingDeckCards.AddListener(this, &SteakSlider::OnLevelEnded);
     CoreEvents::OnLevelSuccess.AddListener(this, &SteakSlider::OnLevelEnded);
     CoreEvents::OnLevelFail.AddListener(this, &SteakSlider::OnLevelEnded);
+    CoreEvents::OnInGameCameraSizeSet.AddListener(this, &SteakSlider::OnInGameCameraSizeSet);
 }
 
 void SteakSlider::OnDeactivate() {
@@ -43,9 +44,17 @@ void SteakSlider::OnDeactivate() {
     LevelEndingAnimManagerEvents::StartConvertingDeckCards.RemoveListener(this, &SteakSlider::OnLevelEnded);
     CoreEvents::OnLevelSuccess.RemoveListener(this, &SteakSlider::OnLevelEnded);
     CoreEvents::OnLevelFail.RemoveListener(this, &SteakSlider::OnLevelEnded);
+    CoreEvents::OnInGameCameraSizeSet.RemoveListener(this, &SteakSlider::OnInGameCameraSizeSet);
 }
 
-void SteakSlider::OnStart() {
+void SteakSlider::OnStart() { AimAtWildCardSlot(); }
+
+void SteakSlider::OnInGameCameraSizeSet() {
+    AimAtWildCardSlot();
+    FollowStreakSlot();
+}
+
+void SteakSlider::AimAtWildCardSlot() {
     Cards::CardManager* cards = Cards::CardManager::Instance;
     Cards::WildCardSlot* slot = cards ? cards->WildCardSlot.Get() : nullptr;
     engine::Camera* camera = _mainCam.Get();
@@ -84,11 +93,13 @@ void SteakSlider::SetCurrentStreakAmount(int amountToSet) {
 }
 
 void SteakSlider::OnStreakStarted(Cards::HandSlot* handSlot) {
-    if (handSlot) {
-        const glm::vec2 place = handSlot->GetStreakSliderPlaceUIPos();
-        GetTransform().SetPosition({place, 0.0f});
-    }
+    if (handSlot) _streakSlot = handSlot;
+    FollowStreakSlot();
     Show();
+}
+
+void SteakSlider::FollowStreakSlot() {
+    if (Cards::HandSlot* slot = _streakSlot.Get()) GetTransform().SetPosition({slot->GetStreakSliderPlaceUIPos(), 0.0f});
 }
 
 void SteakSlider::OnStreakBroken() {

@@ -47,10 +47,15 @@ protected:
     void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
-    // Notes where the wild card slot shows; the flights aim there for the whole level.
+    // Notes where the wild card slot shows; the flights aim there.
     void OnStart() override;
 
 private:
+    // Where the wild card slot and the streak's hand slot show, read again whenever the table
+    // camera has fitted the screen anew.
+    void OnInGameCameraSizeSet();
+    void AimAtWildCardSlot();
+    void FollowStreakSlot();
     void OnStreakStarted(Cards::HandSlot* handSlot);
     void OnStreakBroken();
     void OnLevelEnded();
@@ -60,6 +65,7 @@ private:
     int _currentStreakAmount = 0;
     engine::Ref<engine::Camera> _mainCam;
     glm::vec3 _wildCardSlotScreenPoint{0.0f};
+    engine::Ref<Cards::HandSlot> _streakSlot;
     std::vector<engine::Ref<engine::UIImage>> _myChildImages;
 };
 

@@ -26,6 +26,7 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 struct ShapeCase {
     const char* Name;
     engine::Screen Size;
+    int Room = 1;
 };
 
 class RoomScreenShapeTest : public MainMenuFixture, public ::testing::WithParamInterface<ShapeCase> {
@@ -86,6 +87,39 @@ INSTANTIATE_TEST_SUITE_P(Windows, RoomScreenShapeTest,
                          ::testing::Values(ShapeCase{"phone 540x1170", {540, 1170}}, ShapeCase{"large upright 1280x1400", {1280, 1400}},
                                            ShapeCase{"landscape 1280x720", {1280, 720}}, ShapeCase{"full hd 1920x1080", {1920, 1080}},
                                            ShapeCase{"near square 900x1000", {900, 1000}}),
+                         ByCaseName{});
+
+class CustomerSpeechTest : public RoomScreenShapeTest {};
+
+// The customer speaks from the floor below the furniture on an upright screen and from the
+// lower left corner in a landscape window: in every room neither the portrait nor the bubble
+// covers a buy button.
+TEST_P(CustomerSpeechTest, LeavesEveryBuyButtonFree) {
+    Player player;
+    player.CurrentLivingRoom = GetParam().Room;
+    player.LivingRooms = "[]";  // a new room: the customer speaks first
+    Start(1, player);
+    engine::SceneObject* speech = Overlay().IntroSpeeches().front().Get();
+    ASSERT_TRUE(Shown(speech));
+    engine::SceneObject& speaker = Child(*speech, "Speaker");
+    const Box pieces[] = {BoxOf(Child(speaker, "Portrait")), BoxOf(Child(speaker, "Bubble"))};
+    int offers = 0;
+    for (Items::ItemUpgradeManager* slot : Slots()) {
+        if (!Shown(slot->MyUpgradeButton)) continue;
+        ++offers;
+        const Box offer = BoxOf(*slot->MyUpgradeButton);
+        for (const Box& piece : pieces) EXPECT_FALSE(piece.Overlaps(offer)) << piece << " covers " << offer;
+    }
+    EXPECT_GT(offers, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomsAndWindows, CustomerSpeechTest,
+                         ::testing::Values(ShapeCase{"room 1 phone", {540, 1170}, 1}, ShapeCase{"room 2 phone", {540, 1170}, 2},
+                                           ShapeCase{"room 3 phone", {540, 1170}, 3}, ShapeCase{"room 1 large upright", {1280, 1400}, 1},
+                                           ShapeCase{"room 2 large upright", {1280, 1400}, 2}, ShapeCase{"room 3 large upright", {1280, 1400}, 3},
+                                           ShapeCase{"room 1 landscape", {1280, 720}, 1}, ShapeCase{"room 2 landscape", {1280, 720}, 2},
+                                           ShapeCase{"room 3 landscape", {1280, 720}, 3}, ShapeCase{"room 2 full hd", {1920, 1080}, 2},
+                                           ShapeCase{"room 2 near square", {900, 1000}, 2}),
                          ByCaseName{});
 
 }  // namespace

@@ -208,10 +208,10 @@ TEST_F(TableCameraTest, TheCameraStandsAtTwiceTheHeldCardsDepthAndTheBackgroundS
     EXPECT_FLOAT_EQ(Object("InGameBackGround").GetTransform().Position().z, 50.0f);
 }
 
-// A window switched to full screen and back (or dragged to another size) is framed again.
+// A window switched to full screen and back (or dragged to another size) is framed again. (The
+// cards are dealt first: a wide table's deal comes in from beyond the top bar.)
 TEST_F(TableCameraTest, AResizedWindowIsFittedAgainAndAnnounced) {
-    Start(0, FullTable);
-    Frame();
+    StartAndDeal(0, FullTable);
     CountSizeNotices();
     Frame();
     EXPECT_EQ(SizeNotices(), 0) << "an unchanged screen is left alone";
