@@ -1,7 +1,8 @@
 // Designs the level files: lays out each level in its turn of the layout families, plans its
 // values, and keeps the design whose no-helper win rate in the real game comes closest to the
-// level's place on the curve while it is still won from nine seeds in ten. Levels marked as
-// made by hand are left as they are. The same seed makes the same files.
+// level's place on the curve while it is still won from nine seeds in ten with the design stock
+// table beside the files and keeps the level judge's curve checks. Levels marked as made by
+// hand are left as they are. The same seed and design stock table make the same files.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -75,19 +76,22 @@ private:
     int _next = 0;
 };
 
-// The level's no-helper win rate to aim at; the last level of a band also keeps the band's
-// average a point below the band before it, from the rates the designs before it reached.
+// The level's no-helper win rate to aim at: its place in its band, below the average the band
+// before it reached rather than the band's line, so that a band that came out harder or
+// easier than planned moves the next one with it; the last level of a band also keeps the
+// band's average a point below the band before it, from the rates the designs before it reached.
 double TargetOf(int number, const std::map<int, double>& freeWins) {
-    const double target = LevelBlueprint::ForLevel(number).FreeWinTarget;
+    const LevelBlueprint blueprint = LevelBlueprint::ForLevel(number);
     constexpr int band = LevelBlueprint::BandSize;
-    const int bandStart = number - band + 1;
-    if (number % band != 0 || bandStart <= band) return target;
+    const int bandStart = number - (number - 1) % band;
+    if (bandStart <= band) return blueprint.FreeWinTarget;
     double before = 0.0, sofar = 0.0;
     for (int k = bandStart - band; k < number; ++k) {
-        if (!freeWins.contains(k)) return target;
+        if (!freeWins.contains(k)) return blueprint.FreeWinTarget;
         (k < bandStart ? before : sofar) += freeWins.at(k);
     }
-    return std::min(target, before - sofar - 1.0 * band);
+    const double placed = std::min(100.0, before / band - LevelBlueprint::BandStep + blueprint.FreeWinTarget - LevelBlueprint::BandLine(number));
+    return number % band != 0 ? placed : std::min(placed, before - sofar - 1.0 * band);
 }
 
 std::string LevelPath(const std::string& directory, int number) { return directory + "/Level" + std::to_string(number) + ".json"; }
@@ -107,6 +111,9 @@ int main(int argc, char** argv) {
     app.add_option("--first", first, "first level to design")->check(CLI::Range(1, LevelBlueprint::LastLevel));
     app.add_option("--last", last, "last level to design")->check(CLI::Range(1, LevelBlueprint::LastLevel));
     app.add_option("--seed", seed, "design seed; the same seed makes the same levels");
+    app.add_option("--stock", options.Game.Stock,
+                   "the stock table the designs are played with (default DesignStock.json in the folder of the files): the "
+                   "judge's table a run before, since the judge measures its own from the files a run makes");
     app.add_option("--judge", options.Game.Judge, "the level judge program that plays the designs in the real game");
     app.add_option("--assets", options.Game.Assets, "the assets the designs are played among");
     app.add_option("--seeds", options.Game.Seeds, "plays in the real game to judge a design, each way");
@@ -114,6 +121,9 @@ int main(int argc, char** argv) {
     app.add_option("--threads", options.Threads, "loads of the fast model played at once");
     app.add_flag("--verbose", options.Verbose, "report every hardness tried");
     CLI11_PARSE(app, argc, argv);
+    if (options.Game.Stock.empty()) options.Game.Stock = directory + "/DesignStock.json";
+    if (!std::filesystem::exists(options.Game.Stock))
+        std::fprintf(stderr, "%s is missing; the designs are played with nothing in stock\n", options.Game.Stock.c_str());
 
     const std::set<int> handMade = HandMade(directory + "/HandMadeLevels.json");
     ShapeTurns turns;
@@ -122,6 +132,8 @@ int main(int argc, char** argv) {
         if (number < first || number > last || handMade.contains(number))
             if (std::filesystem::exists(LevelPath(directory, number)))
                 if (std::optional<LevelRecord> level = LevelFile::Read(LevelPath(directory, number))) levels[number] = *level;
+    CurveSoFar curve;
+    for (const auto& [number, level] : levels) curve.Holds(number, level);
 
     std::map<int, double> freeWins;
     // The family of every level, kept beside the files; a run rewrites those of its own levels.
@@ -148,11 +160,11 @@ int main(int argc, char** argv) {
         std::optional<LevelDesigner::Design> design;
         const std::vector<LayoutShapes::Shape> shapes =
             number == 1 ? std::vector<LayoutShapes::Shape>{} : turns.For(LevelBlueprint::ForLevel(number).Cards);
-        if (number == 1) design = LevelDesigner::Make(number, LayoutShapes::Shape::Towers, target, others, options, seed);
+        if (number == 1) design = LevelDesigner::Make(number, LayoutShapes::Shape::Towers, target, others, curve, options, seed);
         // Should no family yield a design, they are all tried again with other draws.
         for (uint64_t round : {seed, seed + DesignRounds, seed + 2 * DesignRounds})
             for (size_t k = 0; k < shapes.size() && !design; ++k) {
-                design = LevelDesigner::Make(number, shapes[k], target, others, options, round);
+                design = LevelDesigner::Make(number, shapes[k], target, others, curve, options, round);
                 if (design) turns.Used(shapes[k]);
             }
         if (!design) {
@@ -162,6 +174,7 @@ int main(int argc, char** argv) {
         }
         if (!LevelFile::Save(LevelPath(directory, number), design->Level)) return 1;
         levels[number] = design->Level;
+        curve.Measured(number, design->Level, design->Verdict);
         families[std::to_string(number)] = design->Shape;
         const content::LevelTally& t = design->Verdict.Tally;
         freeWins[number] = t.FreeWinRate();

@@ -2,13 +2,15 @@
 // bot, every play in a child process of its own, as many at once as asked. Reports per level how
 // the plays ended, how often the bot wins with no wild card and no discard, and the helpers its
 // wins took; prints the curve by bands of five and can draw it. Exits with 1 when any play was
-// stuck or a level's win rate falls below its bar. With --chains it measures the stock a new
+// stuck or a level's win rate falls below its bar. The curve's checks (bands, breathers, the
+// first level of each kind of special card) are reported pass or fail beside it. With --chains it measures the stock a new
 // player holds on reaching each level file instead.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "content/judge/ChildRuns.h"
 #include "content/judge/LevelCurve.h"
 #include "content/judge/LevelJudge.h"
+#include "game/cards/LevelFile.h"
 
 using content::Autoplay;
 using content::ChildRuns;
@@ -41,6 +44,16 @@ std::map<int, int> ReadBars(const std::string& path) {
     for (const auto& [level, bar] : json.items())
         if (bar.is_number_integer()) bars[std::atoi(level.c_str())] = bar.get<int>();
     return bars;
+}
+
+// The kinds of special card of every level file; a file that cannot be read holds none.
+std::map<int, std::set<content::SpecialKind>> KindsOfFiles(const std::string& assets) {
+    const std::string folder = (assets.empty() ? std::string(PARLOUR_ASSETS_DIR) : assets) + "/SavedLevels/";
+    std::map<int, std::set<content::SpecialKind>> kinds;
+    for (int level = FirstLevel; level <= LastLevel; ++level)
+        if (auto file = LevelEditors::SavingSystem::LevelFile::Read(folder + "Level" + std::to_string(level) + ".json"))
+            kinds[level] = content::KindsOf(*file);
+    return kinds;
 }
 
 std::string ChildCommand(const std::string& self, const std::string& what, const std::string& assets) {
@@ -152,7 +165,8 @@ int main(int argc, char** argv) {
         }
 
     const std::map<int, int> bars = barsPath.empty() ? std::map<int, int>{} : ReadBars(barsPath);
-    const std::string table = curve.Table(bars) + "\n" + curve.Bands();
+    const std::string table = curve.Table(bars) + "\n" + curve.Bands() + "\n" +
+                              content::CurveChecks::Report(content::CurveChecks::Check(curve.Measures(), KindsOfFiles(assets)));
     std::printf("%s", table.c_str());
     int shortfalls = 0, stuck = 0;
     for (const auto& [level, t] : curve.Levels) {

@@ -62,6 +62,12 @@ std::map<int, LevelCurve::Band> LevelCurve::BandAverages() const {
     return bands;
 }
 
+std::map<int, LevelMeasure> LevelCurve::Measures() const {
+    std::map<int, LevelMeasure> measures;
+    for (const auto& [level, t] : Levels) measures[level] = {t.FreeWinRate(), t.HelpersPerWin()};
+    return measures;
+}
+
 std::string LevelCurve::Bands() const {
     std::string out = " band   free%  helpers\n";
     char line[128];

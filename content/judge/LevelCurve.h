@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/autoplay/Autoplay.h"
+#include "content/judge/CurveChecks.h"
 
 namespace content {
 
@@ -49,6 +50,8 @@ public:
         double HelpersPerWin = 0.0;
     };
     std::map<int, Band> BandAverages() const;
+    // Both measures of every level, for the curve's checks.
+    std::map<int, LevelMeasure> Measures() const;
 };
 
 }  // namespace content

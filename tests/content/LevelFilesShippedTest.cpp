@@ -110,7 +110,7 @@ TEST_P(ShippedLevel, HelpersAndSpecialCardsComeInTheirTime) {
         int From;
     } arrivals[] = {
         {"deck cards", level.DeckSize, 5},  {"cards of drawn value", report.Random, 6},
-        {"wild cards", report.Wild, 12},    {"hammers and ice", report.Hammers + report.Ice, 15},
+        {"wild cards", report.Wild, 11},    {"hammers and ice", report.Hammers + report.Ice, 15},
         {"ascending and descending cards", report.Steppers, 20}, {"bombs", report.Bombs, 25},
     };
     for (const auto& arrival : arrivals)

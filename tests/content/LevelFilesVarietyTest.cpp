@@ -1,6 +1,7 @@
 // The shipped levels look different from one another and bring their special cards in gently:
 // no two share more than half of their card positions, the layouts come from many families,
-// and each kind of special card first appears alone before levels combine and pile them up.
+// and each kind of special card first appears alone on its level before levels combine and
+// pile them up.
 #include <map>
 #include <optional>
 #include <set>
@@ -13,6 +14,8 @@
 #include <fstream>
 
 #include "CaseName.h"
+#include "content/judge/CurveChecks.h"
+#include "tools/levels/LevelBlueprint.h"
 #include "tools/levels/LayoutVariety.h"
 #include "tools/levels/LevelFile.h"
 #include "tools/levels/LevelReport.h"
@@ -99,40 +102,30 @@ TEST(LevelFilesVarietyTest, LayoutsComeFromAtLeastTwelveFamiliesNoneUsedMoreThan
 
 namespace {
 
-// The kinds of special card, as a level's report counts them.
-struct Kind {
-    const char* Name;
-    bool (*In)(const LevelRecord&);
-};
-
 int Count(const LevelRecord& level, bool (*test)(const CardRecord&)) {
     int n = 0;
     for (const CardRecord& card : level.Cards) n += test(card);
     return n;
 }
 
-const Kind Kinds[] = {
-    {"table wild card", [](const LevelRecord& l) { return Count(l, [](const CardRecord& c) { return c.IsWildCard; }) > 0; }},
-    {"frozen card", [](const LevelRecord& l) { return Count(l, [](const CardRecord& c) { return c.FrozenCount == 1; }) > 0; }},
-    {"double ice", [](const LevelRecord& l) { return Count(l, [](const CardRecord& c) { return c.FrozenCount == 2; }) > 0; }},
-    {"bomb", [](const LevelRecord& l) { return Count(l, [](const CardRecord& c) { return c.TypeID == CardType::Bomb; }) > 0; }},
-    {"ascending", [](const LevelRecord& l) { return Count(l, [](const CardRecord& c) { return c.TypeID == CardType::Ascending; }) > 0; }},
-    {"descending", [](const LevelRecord& l) { return Count(l, [](const CardRecord& c) { return c.TypeID == CardType::Descending; }) > 0; }},
-};
-
 }  // namespace
 
 // A double-iced card's first level may hold no single-iced one, and the frozen card's first
-// level no double ice; hammers come with the ice and are not a kind of their own.
-TEST(LevelFilesVarietyTest, EachKindOfSpecialCardFirstComesAlone) {
-    for (const Kind& kind : Kinds) {
-        auto first = std::find_if(Shipped().begin(), Shipped().end(), [&](const auto& entry) { return kind.In(entry.second); });
-        ASSERT_NE(first, Shipped().end()) << "no level has a " << kind.Name;
-        for (const Kind& other : Kinds) {
-            if (&other == &kind) continue;
-            EXPECT_FALSE(other.In(first->second)) << "level " << first->first << " brings the first " << kind.Name
-                                                  << " together with a " << other.Name;
-        }
+// level no double ice; hammers come with the ice and are not a kind of their own. Each kind
+// comes on the level the designs give it, the easy first level of a band (but for the wild card).
+TEST(LevelFilesVarietyTest, EachKindOfSpecialCardFirstComesAloneOnItsLevel) {
+    using content::SpecialKind;
+    const std::map<SpecialKind, int> intros = {
+        {SpecialKind::TableWild, LevelBlueprint::WildIntro}, {SpecialKind::FrozenAndHammer, LevelBlueprint::FrozenIntro},
+        {SpecialKind::DoubleIce, LevelBlueprint::DoubleIceIntro}, {SpecialKind::Bomb, LevelBlueprint::BombIntro},
+        {SpecialKind::Ascending, LevelBlueprint::AscendingIntro}, {SpecialKind::Descending, LevelBlueprint::DescendingIntro}};
+    for (const auto& [kind, intro] : intros) {
+        auto first = std::find_if(Shipped().begin(), Shipped().end(),
+                                  [&](const auto& entry) { return content::KindsOf(entry.second).contains(kind); });
+        ASSERT_NE(first, Shipped().end()) << "no level has a " << content::NameOf(kind);
+        EXPECT_EQ(first->first, intro) << "the first " << content::NameOf(kind);
+        EXPECT_EQ(content::KindsOf(first->second), std::set<SpecialKind>{kind})
+            << "level " << first->first << " brings the first " << content::NameOf(kind) << " together with another kind";
     }
 }
 
@@ -142,7 +135,8 @@ TEST(LevelFilesVarietyTest, LaterLevelsUseTheKindsMoreDenselyAndTogether) {
         const LevelReport report = LevelReport::Of(level);
         twoBombs |= report.Bombs >= 2;
         threeFrozen |= Count(level, [](const CardRecord& c) { return c.FrozenCount > 0; }) >= 3;
-        bothSteppers |= Kinds[4].In(level) && Kinds[5].In(level);
+        const std::set<content::SpecialKind> kinds = content::KindsOf(level);
+        bothSteppers |= kinds.contains(content::SpecialKind::Ascending) && kinds.contains(content::SpecialKind::Descending);
     }
     EXPECT_TRUE(twoBombs);
     EXPECT_TRUE(threeFrozen);

@@ -14,13 +14,13 @@ namespace LevelTools {
 
 // The real game's verdict on a designed level: the level judge plays it from the judge's
 // seeds, with every helper and with no wild card or discard, each play in a child process. The
-// level is laid into a copy of the assets of its own with no stock table, so the player brings
-// nothing along: a design that passes so passes with any stock, and does not hang on a table
-// measured from the levels it is part of.
+// level is laid into a copy of the assets of its own beside the stock table the designs are
+// played with, so the player brings what the judge gives a player there and the verdict is
+// the judge's.
 class GameVerdict {
 public:
     // Per cent of plays a design must win with every helper: one seed in forty above the
-    // judge's 90 %, since the stock a player brings turns some plays another way.
+    // judge's 90 %, since the stock a player brings is measured again from the new levels.
     static constexpr double Bar = 92.5;
     static constexpr double ShortRunBar = 90.0;
     static constexpr int ShortRun = 20;  // the seeds the full test run judges with
@@ -28,6 +28,7 @@ public:
     struct Options {
         std::string Judge;   // the level judge program
         std::string Assets;  // the assets the level is played among
+        std::string Stock;   // the stock table the player brings along; none when empty
         int Seeds = 40;
         int Jobs = 6;
     };
@@ -46,7 +47,7 @@ public:
 
     static Verdict Judge(const LevelRecord& level, int number, const Options& options) {
         Verdict verdict;
-        const std::filesystem::path folder = Folder(options.Assets);
+        const std::filesystem::path folder = Folder(options.Assets, options.Stock);
         if (folder.empty() || !LevelFile::Save((folder / "SavedLevels" / ("Level" + std::to_string(number) + ".json")).string(), level))
             return verdict;
         std::vector<std::string> commands;
@@ -71,9 +72,9 @@ public:
     }
 
 private:
-    // A fresh folder that shows the assets as they are, with an empty SavedLevels of its own;
-    // empty when none could be made.
-    static std::filesystem::path Folder(const std::string& assets) {
+    // A fresh folder that shows the assets as they are, with a SavedLevels of its own holding
+    // only the stock table; empty when none could be made.
+    static std::filesystem::path Folder(const std::string& assets, const std::string& stock) {
         std::string pattern = (std::filesystem::temp_directory_path() / "parlour-design-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return {};
         const std::filesystem::path folder = pattern, source = assets;
@@ -81,6 +82,8 @@ private:
         for (const auto& entry : std::filesystem::directory_iterator(source, error))
             if (entry.path().filename() != "SavedLevels") std::filesystem::create_symlink(entry.path(), folder / entry.path().filename(), error);
         std::filesystem::create_directories(folder / "SavedLevels", error);
+        if (!stock.empty() && std::filesystem::exists(stock))
+            std::filesystem::copy_file(stock, folder / content::LevelJudge::StockFile, error);
         return folder;
     }
 };

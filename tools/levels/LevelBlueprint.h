@@ -8,14 +8,15 @@ namespace LevelTools {
 
 // What a level should hold, by its place in the game: the table grows from about eight cards
 // to nearly sixty and the deck from three cards at level 5 to fifteen; cards of drawn value
-// come in from level 6. Each kind of special card first comes alone, on an easy level (a table
-// wild card at 14, frozen cards and hammers at 16, ascending at 21, bombs at 26, double ice at
-// 31, descending at 36); later levels combine the kinds and use more of them. Levels come in
-// bands of five that get harder by band, each band a breather, a level, a hard one, a
-// breather and a hard one.
+// come in from level 6. Each kind of special card first comes alone, on the easy first level
+// of a band (a table wild card at 11, frozen cards and hammers at 16, ascending at 21, bombs
+// at 26, double ice at 31, descending at 36); later levels combine the kinds and use more of
+// them. Levels come in bands of five that get harder by band, each band a breather, a hard
+// level, a breather, an easy level and a hard one: every hard level is followed by an easier
+// one, as the level judge checks.
 struct LevelBlueprint {
     static constexpr int RandomFromLevel = 6;
-    static constexpr int WildIntro = 14;
+    static constexpr int WildIntro = 11;
     static constexpr int FrozenIntro = 16;
     static constexpr int AscendingIntro = 21;
     static constexpr int BombIntro = 26;
@@ -76,12 +77,14 @@ struct LevelBlueprint {
     }
 
     // Bands lose 1.6 points of no-helper wins each; within a band the breathers stand above
-    // the band's line and the hard levels below it. A new kind comes on a breather.
+    // the band's line and the hard levels below it. A new kind comes on a breather well above.
+    static constexpr double BandStep = 1.6;
+    static double BandLine(int number) { return 100.0 - BandStep * ((number - 1) / BandSize); }
     static double FreeWinTargetOf(int number, bool intro) {
-        static constexpr double Offset[BandSize] = {3.0, 0.0, -2.0, 2.0, -3.0};
-        const int band = (number - 1) / BandSize, place = (number - 1) % BandSize;
-        const double offset = intro ? std::max(Offset[place], 2.0) : Offset[place];
-        return std::min(100.0, 100.0 - 1.6 * band + offset);
+        static constexpr double Offset[BandSize] = {2.0, -2.0, 2.0, 3.5, -3.0};
+        const int place = (number - 1) % BandSize;
+        const double offset = intro ? std::max(Offset[place], 4.0) : Offset[place];
+        return std::min(100.0, BandLine(number) + offset);
     }
 
 private:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/levels/CoverMap.h"
+#include "tools/levels/CurveSoFar.h"
 #include "tools/levels/FirstLevel.h"
 #include "tools/levels/GameVerdict.h"
 #include "tools/levels/LayoutFitter.h"
@@ -31,7 +32,8 @@ namespace LevelTools {
 // A hardness between 0 and 1 sets how many values are drawn, how often the plan merges and
 // how large the deck is; it is searched, halving its steps, until the game's win rate with no
 // wild card or discard comes close to the level's target, while the level is still won from
-// nine seeds in ten with every helper.
+// nine seeds in ten with every helper and keeps the curve's checks (a design that fails one is
+// made easier or harder as the check asks).
 class LevelDesigner {
 public:
     static constexpr int MaxShift = 90;  // hundredths of a unit a layout is moved at most
@@ -42,6 +44,7 @@ public:
         int TriesPerStep = 12;    // of them, designs the fast model plays
         int Steps = 8;          // hardnesses tried
         double Tolerance = 3.0;  // points from the target that are close enough
+        double Reach = 7.5;      // points from the target a design may be kept at
         int Threads = 1;
         bool Verbose = false;  // a line on the error output for every hardness tried
         GameVerdict::Options Game;
@@ -55,13 +58,13 @@ public:
     };
 
     static std::optional<Design> Make(int number, LayoutShapes::Shape shape, double target, const std::vector<LevelRecord>& others,
-                                      const Options& options, uint64_t seed) {
+                                      const CurveSoFar& curve, const Options& options, uint64_t seed) {
         std::mt19937 random(static_cast<uint32_t>(seed * 7919 + number));
         if (number == 1) {
             const std::optional<LevelRecord> first = FirstLevel::Build();
             if (!first) return std::nullopt;
             Design design{*first, GameVerdict::Judge(*first, number, options.Game), 0.0, "towers"};
-            if (!design.Verdict.PassesBar()) return std::nullopt;
+            if (!design.Verdict.PassesBar() || curve.Misfit(number, design.Level, design.Verdict)) return std::nullopt;
             return design;
         }
         const LevelBlueprint blueprint = LevelBlueprint::ForLevel(number);
@@ -74,12 +77,18 @@ public:
             if (!level && options.Verbose) std::fprintf(stderr, "  %s hardness %.2f: no layout passed the model\n", LayoutShapes::Name(shape), tried);
             if (level) {
                 GameVerdict::Verdict verdict = GameVerdict::Judge(*level, number, options.Game);
+                const std::optional<content::CurveChecks::Finding> misfit =
+                    verdict.PassesBar() ? curve.Misfit(number, *level, verdict) : std::nullopt;
                 if (options.Verbose)
-                    std::fprintf(stderr, "  %s hardness %.2f: wins %.1f%%, free %.1f%%, %s\n", LayoutShapes::Name(shape), tried,
-                                 verdict.Tally.WinRate(), verdict.Tally.FreeWinRate(), verdict.PassesBar() ? "passes" : "below the bar");
-                if (verdict.PassesBar()) {
+                    std::fprintf(stderr, "  %s hardness %.2f: wins %.1f%%, free %.1f%%, helpers %.2f, %s\n", LayoutShapes::Name(shape), tried,
+                                 verdict.Tally.WinRate(), verdict.Tally.FreeWinRate(), verdict.Tally.HelpersPerWin(),
+                                 !verdict.PassesBar() ? "below the bar" : (misfit ? misfit->Text.c_str() : "passes"));
+                if (misfit) {
+                    easier = misfit->WantsEasier;
+                } else if (verdict.PassesBar()) {
                     const double free = verdict.Tally.FreeWinRate();
-                    if (!best || std::fabs(free - target) < std::fabs(best->Verdict.Tally.FreeWinRate() - target))
+                    const bool closer = !best || std::fabs(free - target) < std::fabs(best->Verdict.Tally.FreeWinRate() - target);
+                    if (closer && std::fabs(free - target) <= options.Reach)
                         best = Design{*level, verdict, tried, LayoutShapes::Name(shape)};
                     if (std::fabs(free - target) <= options.Tolerance) break;
                     easier = free < target;
