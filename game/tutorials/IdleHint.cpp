@@ -87,7 +87,13 @@ engine::Routine IdleHint::Watch() {
     for (;;) {
         engine::World& world = GetWorld();
         if (_isShowing) {
-            co_await engine::NextFrame{};
+            TutorialFinger* finger = Finger.Get();
+            if (world.Time() - _shownAt < MovingSeconds || !finger) {
+                co_await engine::NextFrame{};
+            } else {
+                finger->Hold();
+                co_await engine::NextInput{};
+            }
             if (world.GetInput().AnyKeyDownThisFrame()) OnMoveMade();
         } else if (!IsWaitingForPlayer()) {
             // The deal, a panel or a held card: the count starts once the player is back. A
@@ -142,6 +148,7 @@ void IdleHint::Show() {
         finger->PointWithFinger(gesture.From, PointingTut::PointWithFingerOffSetY, TutorialFinger::TutFingerPointOrientation::Below);
     else finger->ShowWithFinger(gesture.From, gesture.To);
     _isShowing = true;
+    _shownAt = GetWorld().Time();
 }
 
 void IdleHint::Hide() {

@@ -15,7 +15,8 @@ namespace Tutorials {
 class TutorialFinger;
 
 // A level's help for a player who has stopped: after IdleSeconds without a move the finger
-// shows the move the move chooser would make, until the next press. It waits while the table
+// shows the move the move chooser would make, moving for a few seconds and then holding still,
+// until the next press. It waits while the table
 // is closed to the player, while a card is held, and while another hint has the finger or a
 // hint panel is up. Switched off, or once the level is over, it does not watch at all. The
 // tutorial scene has none.
@@ -25,6 +26,8 @@ public:
     // How soon a busy player is looked at again, at first and at the longest.
     static constexpr float BusyLookSeconds = 0.25f;
     static constexpr float LongestBusyLookSeconds = 2.0f;
+    // How long the finger shows the move before it holds still, so a window left alone rests.
+    static constexpr float MovingSeconds = 4.0f;
 
     // --- set in the scene
     engine::Ref<TutorialFinger> Finger;
@@ -61,6 +64,7 @@ private:
     void Hide();
 
     double _quietSince = 0.0;
+    double _shownAt = 0.0;
     bool _isShowing = false;
     bool _isLevelOver = false;
     engine::RoutineHandle _watching;

@@ -21,6 +21,7 @@ void TutorialFinger::OnCreate() {
 void TutorialFinger::ShowWithFinger(const glm::vec3& startPos, const glm::vec3& endPos) {
     Kill();
     _gesture = {false, startPos, endPos};
+    _holdPos = {startPos.x, startPos.y, ShowPosZ};
     _showWithFingerInstance = Glide(GetTransform(), {startPos.x, startPos.y, ShowPosZ}, {endPos.x, endPos.y, ShowPosZ});
 }
 
@@ -55,22 +56,35 @@ void TutorialFinger::PointWithFinger(const glm::vec3& point, float offSet, TutFi
             break;
         default:
             // An unknown side: the finger stays as it is and moves towards the point itself.
+            _holdPos = {point.x, point.y, ShowPosZ};
             _pointWithFingerInstance = engine::Tweens::Move(transform, {point.x, point.y, ShowPosZ}, ShowSpeed)
                                            .SetLoops(-1, engine::LoopType::Restart);
             return;
     }
     transform.SetRotation(_killRot * glm::angleAxis(glm::radians(angle), glm::vec3(0.0f, 0.0f, 1.0f)));
+    _holdPos = {target, ShowPosZ};
     _pointWithFingerInstance = Glide(transform, {start, ShowPosZ}, {target, ShowPosZ});
 }
 
 void TutorialFinger::FollowMovedPoints(const std::function<glm::vec3(const glm::vec3&)>& movedPoint) {
     if (!IsShowing()) return;
     const Gesture was = _gesture;
+    const bool wasHeld = _isHeld;
     if (was.IsPointing) PointWithFinger(movedPoint(was.From), was.OffSet, was.Orientation);
     else ShowWithFinger(movedPoint(was.From), movedPoint(was.To));
+    if (wasHeld) Hold();
+}
+
+void TutorialFinger::Hold() {
+    if (!IsShowing()) return;
+    _showWithFingerInstance.Kill();
+    _pointWithFingerInstance.Kill();
+    GetTransform().SetPosition(_holdPos);
+    _isHeld = true;
 }
 
 void TutorialFinger::Kill() {
+    _isHeld = false;
     _showWithFingerInstance.Kill();
     _pointWithFingerInstance.Kill();
     GetTransform().SetPosition(_killPos);

@@ -30,10 +30,13 @@ public:
     void PointWithFinger(const glm::vec3& point, float offSet, TutFingerPointOrientation orientation);
     // Stops both movements where they are and sends the finger back to its resting place.
     void Kill();
+    // Stops the movement but keeps showing it, still: on the card a drag starts from, or touching
+    // the point it taps. Nothing moves, so a window left alone can rest.
+    void Hold();
     // The points it shows have moved (the table was laid out anew): the movement it is showing
     // starts again between the points where they lie now.
     void FollowMovedPoints(const std::function<glm::vec3(const glm::vec3&)>& movedPoint);
-    bool IsShowing() const { return _showWithFingerInstance.IsActive() || _pointWithFingerInstance.IsActive(); }
+    bool IsShowing() const { return _isHeld || _showWithFingerInstance.IsActive() || _pointWithFingerInstance.IsActive(); }
 
 protected:
     // Remembers the resting place.
@@ -51,6 +54,8 @@ private:
 
     glm::vec3 _killPos{0.0f};
     Gesture _gesture;
+    glm::vec3 _holdPos{0.0f};
+    bool _isHeld = false;
     glm::quat _killRot{1.0f, 0.0f, 0.0f, 0.0f};
     engine::TweenHandle _showWithFingerInstance;
     engine::TweenHandle _pointWithFingerInstance;

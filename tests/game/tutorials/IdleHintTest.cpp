@@ -50,6 +50,22 @@ TEST_F(IdleHintTest, AfterTenSecondsWithoutAMoveTheFingerShowsTheChoosersMoveUnt
     EXPECT_TRUE(RunUntil([this] { return Hinting(); }, 1.0f));
 }
 
+TEST_F(IdleHintTest, AfterAFewSecondsTheFingerHoldsStillOnTheCardSoTheWindowRestsUntilThePress) {
+    StartAndDeal(0, {{1, Left}, {3, Right}});
+    ASSERT_TRUE(RunUntil([this] { return Hinting(); }, IdleHint::IdleSeconds + 1.0f));
+    Run(IdleHint::MovingSeconds + 0.1f);
+    const glm::vec3 held = Finger().GetTransform().Position();
+    EXPECT_LT(std::min(glm::distance(glm::vec2(held), Left), glm::distance(glm::vec2(held), Right)), 1.0f);
+    Run(3.0f);
+    EXPECT_TRUE(Hinting());
+    EXPECT_EQ(Finger().GetTransform().Position(), held);
+    EXPECT_FALSE(world.IsBusy());
+
+    TapFelt();
+    EXPECT_FALSE(Hinting());
+    EXPECT_TRUE(RunUntil([this] { return Hinting(); }, IdleHint::IdleSeconds + 1.0f));
+}
+
 TEST_F(IdleHintTest, AMoveStartsTheWaitAgain) {
     StartAndDeal(0, {{1, Left}, {3, Right}});
     Run(IdleHint::IdleSeconds - 2.0f);
