@@ -18,6 +18,9 @@ constexpr int Height = 1170;
 // A phone-sized off-screen window shows frame after frame of a busy table: what the frames
 // take is given back as they are drawn, rather than piling up while nothing waits for them.
 TEST(FramePacer, FramesShownOffScreenDoNotPileUpInMemory) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address checker keeps freed memory back, so resident memory says nothing here";
+#endif
     auto window = engine::Window::Open("pacer test", std::nullopt, {Width, Height}, true);
     std::unique_ptr<engine::Renderer> renderer = window ? engine::Renderer::Create(window->Handle(), false) : nullptr;
     if (!renderer || renderer->DriverName() == "software") GTEST_SKIP() << "no OpenGL renderer can be made here";
