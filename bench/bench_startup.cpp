@@ -47,10 +47,10 @@ constexpr int ReportFd = 3;
 // Frames played before memory is read: the deal of a level, or the room screen's entrance.
 constexpr long SettleFrames = 180;
 // The open window is left alone this long before, and then measured for this long: in a level,
-// the quiet after the deal (some three and a half seconds from the start) and the dead-end
-// watch's last looks (three more), and before the idle hint, whose finger moves from ten
-// seconds after the deal until the player moves.
-constexpr auto IdleSettle = std::chrono::seconds(7);
+// past the deal (some three and a half seconds from the start), the dead-end watch's last looks
+// (three more) and the idle hint's finger, which shows the move from ten seconds after the deal
+// for four seconds and then holds still until the player moves.
+constexpr auto IdleSettle = std::chrono::seconds(20);
 constexpr auto IdleMeasured = std::chrono::seconds(6);
 // The open window is that of a player some levels in: past the first lessons, whose pointing
 // hand moves for as long as it is shown.
