@@ -110,17 +110,26 @@ void InGameScene::BuildCamera(World& world) {
     room.AddComponent<Core::InGameBackGround>();
     // The felt lies still under the table while the camera frames it.
     SceneObject& felt = world.CreateObject(InGameScene::FeltName);
-    felt.GetTransform().SetPosition({layout.FeltCentre(), CameraPosition.z + BackgroundDistance - FeltInFront});
-    auto& feltQuad = felt.AddComponent<engine::QuadRenderer>();
-    feltQuad.Width = layout.FeltSize().x;
-    feltQuad.Height = layout.FeltSize().y;
-    feltQuad.GetMaterial().MainTexture = Pictures::Felt(layout.FeltSize());
+    felt.GetTransform().SetPosition({0.0f, 0.0f, CameraPosition.z + BackgroundDistance - FeltInFront});
+    LayFelt(felt.AddComponent<engine::QuadRenderer>(), layout);
 
     auto& manager = object.AddComponent<UI::InGame::InGameCameraManager>();
     manager.InGameBackGroundTrans = &background;
-    manager.FrameMin = layout.FrameMin;
-    manager.FrameMax = layout.FrameMax;
-    manager.PhoneRuleFirst = !layout.Wide;
+    FrameTable(manager, layout);
+}
+
+void InGameScene::LayFelt(engine::QuadRenderer& felt, const TableLayout& layout) {
+    engine::Transform& transform = felt.GetTransform();
+    transform.SetPosition({layout.FeltCentre(), transform.Position().z});
+    felt.Width = layout.FeltSize().x;
+    felt.Height = layout.FeltSize().y;
+    felt.GetMaterial().MainTexture = Pictures::Felt(layout.FeltSize());
+}
+
+void InGameScene::FrameTable(UI::InGame::InGameCameraManager& camera, const TableLayout& layout) {
+    camera.FrameMin = layout.FrameMin;
+    camera.FrameMax = layout.FrameMax;
+    camera.PhoneRuleFirst = !layout.Wide;
 }
 
 namespace {

@@ -5,9 +5,14 @@
 #include "content/ui/UiFactory.h"
 
 namespace engine {
+class QuadRenderer;
 class SceneObject;
 class World;
 }  // namespace engine
+
+namespace UI::InGame {
+class InGameCameraManager;
+}
 
 namespace content {
 
@@ -43,6 +48,10 @@ struct InGameScene {
     static void KeepTableClearOf(engine::SceneObject& canvas, float topBarHeight, float bottomBand);
     // The table camera over the felt.
     static void BuildCamera(engine::World& world);
+    // The felt where the layout has it, at its size, keeping its distance from the camera.
+    static void LayFelt(engine::QuadRenderer& felt, const TableLayout& layout);
+    // The part of the world the table camera frames in the layout, and by which rule.
+    static void FrameTable(UI::InGame::InGameCameraManager& camera, const TableLayout& layout);
     // The table without a level: the input gate, the hand slots, the discard slot, the deck,
     // the wild card slot and the combo manager. The tutorial scene is laid on it too.
     static void BuildTable(engine::World& world);

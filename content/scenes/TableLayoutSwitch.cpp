@@ -142,13 +142,7 @@ void TableLayoutSwitch::MoveTheFingersPoints(const TableLayout& from, const Tabl
 }
 
 void TableLayoutSwitch::LayOutFelt() {
-    engine::QuadRenderer* felt = Felt.Get();
-    if (!felt) return;
-    engine::Transform& transform = felt->GetTransform();
-    transform.SetPosition({_layout.FeltCentre(), transform.Position().z});
-    felt->Width = _layout.FeltSize().x;
-    felt->Height = _layout.FeltSize().y;
-    felt->GetMaterial().MainTexture = InGameScenePictures::Felt(_layout.FeltSize());
+    if (engine::QuadRenderer* felt = Felt.Get()) InGameScene::LayFelt(*felt, _layout);
 }
 
 void TableLayoutSwitch::LayOutOverlay() {
@@ -170,9 +164,7 @@ void TableLayoutSwitch::LayOutOverlay() {
 void TableLayoutSwitch::FrameTable() {
     UI::InGame::InGameCameraManager* camera = Camera.Get();
     if (!camera) return;
-    camera->FrameMin = _layout.FrameMin;
-    camera->FrameMax = _layout.FrameMax;
-    camera->PhoneRuleFirst = !_layout.Wide;
+    InGameScene::FrameTable(*camera, _layout);
     camera->TopBarHeight = _layout.TopBarHeight;
     camera->BottomBandHeight = _layout.HintBand;
 }
