@@ -35,7 +35,8 @@ void AddInGameHints(engine::World& world) {
     // the hand slots: the level's top is full.
     const TableLayout layout = InGameScene::Layout(world);
     auto panel = [&](const char* name, const char* text) {
-        return &TutorialPieces::Panel(canvas, name, text, 0.0f, layout.HintPanelY, layout.HintPanelSize);
+        return &TutorialPieces::Panel(canvas, name, text,
+                                      Placement::At({0.5f, 0.0f}, {0.0f, layout.HintPanelY}, layout.HintPanelSize));
     };
 
     // The hints are made before their manager, which finds them beside it when it is created.

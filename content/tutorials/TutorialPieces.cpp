@@ -79,8 +79,8 @@ Tutorials::TutorialFinger& TutorialPieces::Finger(engine::World& world) {
 }
 
 engine::SceneObject& TutorialPieces::Panel(engine::SceneObject& canvas, const std::string& name, const std::string& text,
-                                           float anchorY, float y, glm::vec2 size) {
-    auto& panel = UiFactory::Image(canvas, name, Placement::At({0.5f, anchorY}, {0.0f, y}, size),
+                                           const Placement& placement) {
+    auto& panel = UiFactory::Image(canvas, name, placement,
                                    SceneBackdrop::Plum().WithAlpha(0.92f), UiFactory::RoundedSprite());
     panel.Type = engine::UIImage::Kind::Sliced;
     panel.RaycastTarget = false;
