@@ -4,6 +4,7 @@
 
 #include "content/scenes/InGameScene.h"
 #include "content/tutorials/InGameHints.h"
+#include "content/tutorials/TutorialPieces.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UIRect.h"
@@ -22,10 +23,8 @@ void InGameLayoutSwitch::LayOutOverlay(const TableLayout& layout) {
     if (engine::UIRect* rewards = Streak2048.Get()) rewards->SetAnchoredPosition(layout.Streak2048);
     if (engine::SceneObject* hints = HintCanvas.Get())
         for (engine::Transform* child : hints->GetTransform().Children())
-            if (auto* panel = child->GetObject().GetComponent<engine::UIRect>()) {
-                panel->SetAnchoredPosition({0.0f, layout.HintPanelY});
-                panel->SetSize(layout.HintPanelSize);
-            }
+            if (auto* panel = child->GetObject().GetComponent<engine::UIRect>())
+                TutorialPieces::Place(*panel, InGameHints::PanelPlacement(layout));
     if (UI::InGame::InGameCameraManager* camera = Camera.Get()) {
         camera->TopBarHeight = layout.TopBarHeight;
         camera->BottomBandHeight = layout.HintBand;

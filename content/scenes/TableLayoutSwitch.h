@@ -27,7 +27,7 @@ class TableLayoutSwitch : public engine::Component {
 public:
     static constexpr const char* ObjectName = "TableLayoutSwitch";
 
-    // --- set in the scene (AddTableLayoutSwitch)
+    // --- set in the scene (FindTheTable)
     std::array<engine::Ref<engine::SceneObject>, TableLayout::HandSlotCount> HandSlots;
     engine::Ref<engine::SceneObject> Deck;
     engine::Ref<engine::SceneObject> DeckOpenCardPlace;

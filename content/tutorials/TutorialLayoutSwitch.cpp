@@ -1,5 +1,6 @@
 #include "content/tutorials/TutorialLayoutSwitch.h"
 
+#include "content/tutorials/InGameHints.h"
 #include "content/tutorials/TutorialPieces.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIRect.h"
@@ -7,19 +8,14 @@
 namespace content {
 
 Placement TutorialLayoutSwitch::PanelFor(const TableLayout& layout) {
-    if (layout.Wide) return Placement::At({0.5f, 0.0f}, {0.0f, layout.HintPanelY}, layout.HintPanelSize);
+    if (layout.Wide) return InGameHints::PanelPlacement(layout);
     return Placement::At({0.5f, UprightPanelAnchorY}, {0.0f, 0.0f}, TutorialPieces::PanelSize);
 }
 
 void TutorialLayoutSwitch::LayOutOverlay(const TableLayout& layout) {
     const Placement placement = PanelFor(layout);
     for (const engine::Ref<engine::UIRect>& ref : Panels)
-        if (engine::UIRect* panel = ref.Get()) {
-            panel->AnchorMin = placement.AnchorMin;
-            panel->AnchorMax = placement.AnchorMax;
-            panel->SetSize(placement.Size);
-            panel->SetAnchoredPosition(placement.Position);
-        }
+        if (engine::UIRect* panel = ref.Get()) TutorialPieces::Place(*panel, placement);
 }
 
 void AddTutorialLayoutSwitch(engine::World& world, const std::vector<engine::SceneObject*>& panels) {
