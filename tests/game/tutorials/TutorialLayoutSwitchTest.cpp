@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/scenes/InGameDeck.h"
@@ -71,7 +72,6 @@ protected:
         world.GetScreen() = {size.x, size.y};
         Frame();
     }
-    TableLayout LayoutNow() { return TableLayout::For(world.GetScreen()); }
 
     // Plays until the lesson has laid out its cards and the player may make its first move.
     engine::Ref<Tutorials::Tutorial> Begin(const Lesson& lesson) {
@@ -235,9 +235,11 @@ TEST_P(LessonSwitchTest, ALessonPlayedThroughTurnsOfTheWindowFollowsTheLayoutAnd
     if (std::string(lesson.Name) == Lessons.back().Name) {
         EXPECT_TRUE(RunUntil([this] { return world.ActiveSceneName() == Core::GameManager::InGameSceneName; }));
     } else {
-        EXPECT_TRUE(RunUntil([&] { return Running().GetObject().Name != std::string(lesson.Object); },
-                             Tutorials::TutorialManager::TransitionSeconds + 1.0f))
-            << "the next lesson begins";
+        const auto nextBegun = [&] {
+            auto* now = world.FindObjectOfType<Tutorials::Tutorial>();
+            return now && now->GetObject().Name != lesson.Object;
+        };
+        EXPECT_TRUE(RunUntil(nextBegun, Tutorials::TutorialManager::TransitionSeconds + 1.0f)) << "the next lesson begins";
     }
 }
 
