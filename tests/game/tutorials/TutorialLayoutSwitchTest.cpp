@@ -7,6 +7,7 @@
 #include "content/scenes/TableLayout.h"
 #include "content/tutorials/TutorialLayoutSwitch.h"
 #include "content/tutorials/TutorialScene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/ui/UIRect.h"
 #include "game/core/GameManager.h"
@@ -150,17 +151,27 @@ protected:
         EXPECT_TRUE(Near(end, Xy(To(move)), 0.15f)) << "the finger's drag ends on the card's place";
     }
 
-    // Every place beside the table and every card on one lies where the layout has it, the
-    // lesson's own cards where the lesson put them, the felt under them and the lesson's panel
-    // where the layout has it, on the screen.
+    bool OnScreen(const glm::vec3& world) {
+        engine::Camera& camera = *engine::Camera::Main();
+        const glm::vec3 at = camera.WorldToScreenPoint(world);
+        return at.x >= 0.0f && at.y >= 0.0f && at.x <= static_cast<float>(camera.PixelWidth()) &&
+               at.y <= static_cast<float>(camera.PixelHeight());
+    }
+
+    // Every place beside the table and every card on one lies where the layout has it, in sight,
+    // the lesson's own cards where the lesson put them, the felt under them and the lesson's
+    // panel where the layout has it, on the screen.
     void ExpectLaidOut(const TableLayout& layout) {
         for (int i = 0; i < InGameScene::HandSlotCount; ++i) {
             EXPECT_TRUE(Near(Xy(SlotAt(i)), layout.HandSlots[i])) << "hand slot " << i + 1;
+            EXPECT_TRUE(OnScreen(SlotAt(i))) << "hand slot " << i + 1;
             if (Card* card = Slot(i).GetCurrentCard()) {
                 EXPECT_TRUE(Near(Xy(card->GetTransform().Position()), layout.HandSlots[i])) << "the card in hand slot " << i + 1;
                 EXPECT_TRUE(Near(Xy(card->InitPos), layout.HandSlots[i])) << "the card in hand slot " << i + 1 << " returns there";
             }
         }
+        for (const char* name : {InGameScene::WildCardSlotName, InGameScene::DiscardSlotName, InGameScene::DeckOpenCardPlaceName})
+            EXPECT_TRUE(OnScreen(Object(name).GetTransform().Position())) << name;
         EXPECT_TRUE(Near(Xy(WildSlot().GetTransform().Position()), layout.WildCardSlot));
         EXPECT_TRUE(Near(Xy(Discard().GetTransform().Position()), layout.DiscardSlot));
         EXPECT_TRUE(Near(Xy(Object(InGameScene::DeckOpenCardPlaceName).GetTransform().Position()), layout.DeckOpenCard));
