@@ -73,8 +73,12 @@ RoomBounds RoomMeshes::AddPieces(engine::World& world, engine::SceneObject& pare
             for (const auto& corner : face.Corners) bounds.Add(corner);
         groups[{static_cast<int>(p.Order), p.Lit}].Append(mesh);
     }
-    for (auto& [key, mesh] : groups)
+    for (auto& [key, mesh] : groups) {
+        // What hangs or lies on the walls and floor lies in layers: a rug's border under its
+        // field and stripes, a picture's frame under its canvas and paint.
+        if (key.first == static_cast<int>(RoomPrimitive::Layer::Decor)) mesh.Stack();
         AddRenderer(world, parent, key.second ? "Mesh" : "Glow", std::move(mesh), static_cast<int16_t>(key.first), key.second, shown);
+    }
     return bounds;
 }
 
