@@ -1,9 +1,22 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
+
+bool MeshStack::SeenFromAbove(const glm::mat4& toClip) const {
+    const glm::vec3 side = std::abs(Normal.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    const glm::vec3 along = glm::cross(Normal, side);
+    const glm::vec3 across = glm::cross(Normal, along);  // along x across = normal
+    auto seen = [&](const glm::vec3& p) {
+        const glm::vec4 clip = toClip * glm::vec4(p, 1.0f);
+        return glm::vec3(clip.x, clip.y, clip.w);
+    };
+    // The same sign as the winding test of MeshRenderer's culling wherever every w is positive.
+    return glm::determinant(glm::mat3(seen(Base), seen(Base + along), seen(Base + across))) < 0.0f;
+}
 
 void Mesh::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& outwards,
                        const Color& colour) {

@@ -26,6 +26,11 @@ struct MeshStack {
     glm::vec3 Normal;  // unit length, along one axis of the mesh's space
     std::vector<uint32_t> FromAbove;
     std::vector<uint32_t> FromBelow;
+
+    // Whether an eye seeing the mesh's space through this matrix to clip space is on the side
+    // the normal points to: the way a face lying on the surface winds on screen, worked out
+    // before the division by w so that it holds for a surface reaching behind the eye too.
+    bool SeenFromAbove(const glm::mat4& toClip) const;
 };
 
 // A low-poly solid made of flat triangles, shared by every renderer that shows it.
