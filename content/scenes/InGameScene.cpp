@@ -8,12 +8,12 @@
 #include "content/scenes/InGameDeck.h"
 #include "content/scenes/InGameEndScreens.h"
 #include "content/scenes/InGameKeys.h"
+#include "content/scenes/InGameLayoutSwitch.h"
 #include "content/scenes/InGameScenePictures.h"
 #include "content/scenes/InGameScreens.h"
 #include "content/scenes/SceneBackdrop.h"
 #include "content/scenes/SettingsPanel.h"
 #include "content/scenes/TableLayout.h"
-#include "content/scenes/TableLayoutSwitch.h"
 #include "content/tutorials/InGameHints.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/Registry.h"
@@ -225,7 +225,7 @@ void BuildInGameScene(World& world) {
     BuildTopBar(world, InGameScene::Layout(world));
     AddInGameScreens(world);
     AddInGameHints(world);
-    AddTableLayoutSwitch(world);
+    AddInGameLayoutSwitch(world);
 }
 
 }  // namespace
