@@ -9,6 +9,7 @@
 #include "content/tutorials/TutorialScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QuadRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "game/core/GameManager.h"
 #include "game/tutorials/Tutorial.h"
@@ -92,6 +93,7 @@ protected:
         return open && Near(Xy(open->GetTransform().Position()), Xy(Object(InGameScene::DeckOpenCardPlaceName).GetTransform().Position()));
     }
     Tutorials::Tutorial& Running() { return *world.FindObjectOfType<Tutorials::Tutorial>(); }
+    const engine::Canvas& Canvas() { return *Object(content::TutorialScene::CanvasName).GetComponent<engine::Canvas>(); }
 
     // The lesson's card of the step that lies on the table.
     Card& TableCardOf(int step) {
@@ -193,7 +195,7 @@ protected:
         ExpectPanelLaidOut(layout);
     }
     void ExpectPanelLaidOut(const TableLayout& layout) {
-        const Placement placement = content::TutorialLayoutSwitch::PanelFor(layout);
+        const Placement placement = content::TutorialLayoutSwitch::PanelFor(layout, *engine::Camera::Main(), Canvas());
         int shown = 0;
         for (engine::Transform* child : Object(content::TutorialScene::CanvasName).GetTransform().Children()) {
             engine::SceneObject& panel = child->GetObject();
