@@ -47,6 +47,7 @@ protected:
     void OnActivate() override;
     // The scene's pieces over the table that follow the layout, before the camera fits.
     virtual void LayOutOverlay(const TableLayout& layout) = 0;
+    const TableLayout& Layout() const { return _layout; }
 
 private:
     void SwitchTo(const TableLayout& layout);

@@ -78,7 +78,8 @@ void BuildTutorialScene(World& world) {
     InGameScene::BuildTable(world);
     SceneObject& canvas = UiFactory::Canvas(world, TutorialScene::CanvasName, TutorialPieces::CanvasOrder);
     BuildTopBar(canvas);
-    const Placement placement = TutorialLayoutSwitch::PanelFor(InGameScene::Layout(world));
+    // The switch places them where the camera shows the table, once it has framed it.
+    const Placement placement = Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, TutorialPieces::PanelSize);
     std::vector<SceneObject*> panels;
     auto panel = [&](const char* name, const char* text) {
         return panels.emplace_back(&TutorialPieces::Panel(canvas, name, text, placement));
@@ -99,7 +100,7 @@ void BuildTutorialScene(World& world) {
     manager.TutorialDeckInfo = panel("TutorialDeckInfo", TutorialScene::DeckInfoText);
     manager.Tutorial2048Info = panel("Tutorial2048Info", TutorialScene::Info2048Text);
     manager.Tutorial2048ComboInfo = panel("Tutorial2048ComboInfo", TutorialScene::ClosingText);
-    AddTutorialLayoutSwitch(world, panels);
+    AddTutorialLayoutSwitch(world, canvas, panels);
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 #include <utility>
 #include <vector>
 
+#include "content/cards/CardTemplates.h"
 #include "content/scenes/InGameDeck.h"
 #include "content/scenes/InGameScene.h"
+#include "content/scenes/InGameScenePictures.h"
 #include "content/scenes/TableLayout.h"
 #include "content/tutorials/TutorialLayoutSwitch.h"
 #include "content/tutorials/TutorialScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QuadRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "game/core/GameManager.h"
 #include "game/tutorials/Tutorial.h"
@@ -37,6 +40,25 @@ glm::vec2 Xy(const glm::vec3& v) { return {v.x, v.y}; }
     return ::testing::AssertionFailure() << "(" << at.x << ", " << at.y << ") is not (" << expected.x << ", " << expected.y << ")";
 }
 
+// A rectangle on the screen, in pixels from the bottom left.
+struct ScreenBox {
+    glm::vec2 Min;
+    glm::vec2 Max;
+};
+
+bool Overlap(const ScreenBox& a, const ScreenBox& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+// Where the table camera shows a rectangle of the world.
+ScreenBox Seen(const glm::vec3& centre, glm::vec2 size) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    const glm::vec3 half(size / 2.0f, 0.0f);
+    const glm::vec2 a = Xy(camera.WorldToScreenPoint(centre - half));
+    const glm::vec2 b = Xy(camera.WorldToScreenPoint(centre + half));
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
 // One move of a lesson: which card the player takes and where it goes.
 struct Move {
     enum class From { LessonCard, WildCard, DeckCard } Source = From::LessonCard;
@@ -60,14 +82,17 @@ const std::vector<Lesson> Lessons = {
     {"2048 lesson", "Complete2048Tut", {{Move::From::LessonCard, 1}}, false},
 };
 
-// The tutorial scene from its first lesson, at a phone's size until the test turns the window.
+// The tutorial scene from its first lesson, at a phone's size (unless a case says otherwise) until
+// the test turns the window.
 class TutorialLayoutSwitchTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        world.GetScreen() = {Phone.x, Phone.y};
+        const glm::ivec2 size = FirstSize();
+        world.GetScreen() = {size.x, size.y};
         Start(0, {}, PlayerStart{.TotalLevelsPlayed = 0}, 1, Core::GameManager::InTutorialSceneName);
     }
+    virtual glm::ivec2 FirstSize() const { return Phone; }
     // The window takes a new size between two frames, as a resize or full screen hands it over.
     void Resize(glm::ivec2 size) {
         world.GetScreen() = {size.x, size.y};
@@ -92,6 +117,7 @@ protected:
         return open && Near(Xy(open->GetTransform().Position()), Xy(Object(InGameScene::DeckOpenCardPlaceName).GetTransform().Position()));
     }
     Tutorials::Tutorial& Running() { return *world.FindObjectOfType<Tutorials::Tutorial>(); }
+    const engine::Canvas& Canvas() { return *Object(content::TutorialScene::CanvasName).GetComponent<engine::Canvas>(); }
 
     // The lesson's card of the step that lies on the table.
     Card& TableCardOf(int step) {
@@ -193,23 +219,55 @@ protected:
         ExpectPanelLaidOut(layout);
     }
     void ExpectPanelLaidOut(const TableLayout& layout) {
-        const Placement placement = content::TutorialLayoutSwitch::PanelFor(layout);
-        int shown = 0;
+        const Placement placement = content::TutorialLayoutSwitch::PanelFor(layout, *engine::Camera::Main(), Canvas());
+        engine::UIRect* panel = ShownPanel();
+        ASSERT_NE(panel, nullptr);
+        const std::string& name = panel->GetObject().Name;
+        EXPECT_EQ(panel->AnchorMin, placement.AnchorMin) << name;
+        EXPECT_TRUE(Near(panel->AnchoredPosition(), placement.Position)) << name;
+        EXPECT_TRUE(Near(panel->Size(), placement.Size)) << name;
+        ExpectOnScreen(*panel);
+    }
+    // The lesson's panel, the one shown now.
+    engine::UIRect* ShownPanel() {
+        engine::UIRect* shown = nullptr;
+        int count = 0;
         for (engine::Transform* child : Object(content::TutorialScene::CanvasName).GetTransform().Children()) {
             engine::SceneObject& panel = child->GetObject();
             if (panel.Name.find("Info") == std::string::npos || !panel.IsActiveInHierarchy()) continue;
-            ++shown;
-            auto& rect = *panel.GetComponent<engine::UIRect>();
-            EXPECT_EQ(rect.AnchorMin, placement.AnchorMin) << panel.Name;
-            EXPECT_TRUE(Near(rect.AnchoredPosition(), placement.Position)) << panel.Name;
-            EXPECT_TRUE(Near(rect.Size(), placement.Size)) << panel.Name;
-            const engine::UIRect::ScreenRect seen = rect.ScreenBounds();
-            EXPECT_GE(seen.Min.x, -0.5f) << panel.Name;
-            EXPECT_GE(seen.Min.y, -0.5f) << panel.Name;
-            EXPECT_LE(seen.Max.x, static_cast<float>(world.GetScreen().Width) + 0.5f) << panel.Name;
-            EXPECT_LE(seen.Max.y, static_cast<float>(world.GetScreen().Height) + 0.5f) << panel.Name;
+            ++count;
+            shown = panel.GetComponent<engine::UIRect>();
         }
-        EXPECT_EQ(shown, 1) << "the lesson's panel";
+        EXPECT_EQ(count, 1) << "the lesson's panel";
+        return shown;
+    }
+    void ExpectOnScreen(engine::UIRect& panel) {
+        const engine::UIRect::ScreenRect seen = panel.ScreenBounds();
+        const std::string& name = panel.GetObject().Name;
+        EXPECT_GE(seen.Min.x, -0.5f) << name;
+        EXPECT_GE(seen.Min.y, -0.5f) << name;
+        EXPECT_LE(seen.Max.x, static_cast<float>(world.GetScreen().Width) + 0.5f) << name;
+        EXPECT_LE(seen.Max.y, static_cast<float>(world.GetScreen().Height) + 0.5f) << name;
+    }
+    // The shown panel covers none of the lesson's cards on the table, no place a card is dropped
+    // on or taken from, and lies on the screen.
+    void ExpectPanelClear() {
+        engine::UIRect* panel = ShownPanel();
+        ASSERT_NE(panel, nullptr);
+        ExpectOnScreen(*panel);
+        const engine::UIRect::ScreenRect bounds = panel->ScreenBounds();
+        const ScreenBox seen{bounds.Min, bounds.Max};
+        const glm::vec2 cardSize(content::CardTemplates::Width, content::CardTemplates::Height);
+        for (const engine::Ref<Tutorials::TutorialCardData>& data : Running().TutorialCards)
+            if (data->GetCardPlace() == CardPlace::InTable) {
+                EXPECT_FALSE(Overlap(seen, Seen(data->GetPos(), cardSize))) << "the card of step " << data->GetTutorialStep();
+            }
+        const glm::vec2 slotSize(content::InGameScenePictures::SlotWidth, content::InGameScenePictures::SlotHeight);
+        std::vector<std::string> places = {content::InGameDeck::PlaceName, InGameScene::DeckOpenCardPlaceName,
+                                           InGameScene::WildCardSlotName, InGameScene::DiscardSlotName};
+        for (int i = 0; i < InGameScene::HandSlotCount; ++i) places.push_back(InGameScene::HandSlotName(i));
+        for (const std::string& place : places)
+            EXPECT_FALSE(Overlap(seen, Seen(Object(place).GetTransform().Position(), slotSize))) << place;
     }
 };
 
@@ -285,6 +343,44 @@ TEST_F(TutorialLayoutSwitchTest, TheLastMergeAndTheWildCardItEarnsFollowTheirPla
     }
     ASSERT_TRUE(running);
     EXPECT_GT(running->CurrentStep, running->TutorialSteps);
+}
+
+struct PanelCase {
+    std::string Name;
+    glm::ivec2 Size;
+    Lesson Of;
+};
+
+std::vector<PanelCase> UprightPanelCases() {
+    std::vector<PanelCase> cases;
+    for (const glm::ivec2 size : {Phone, glm::ivec2{1280, 1400}, glm::ivec2{900, 1000}, glm::ivec2{800, 1300}})
+        for (const Lesson& lesson : Lessons)
+            cases.push_back({std::string(lesson.Name) + " at " + std::to_string(size.x) + "x" + std::to_string(size.y), size, lesson});
+    return cases;
+}
+
+class UprightPanelTest : public TutorialLayoutSwitchTest, public ::testing::WithParamInterface<PanelCase> {
+protected:
+    glm::ivec2 FirstSize() const override { return GetParam().Size; }
+};
+
+TEST_P(UprightPanelTest, TheLessonsPanelLiesBetweenItsCardsAndTheHelpersRow) {
+    PlayBefore(GetParam().Of);
+    Begin(GetParam().Of);
+    ExpectPanelClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UprightPanelTest, ::testing::ValuesIn(UprightPanelCases()), ByCaseName{});
+
+// A phone's window dragged broader mid-lesson stays upright: no layout switch, only the camera
+// frames the table anew, and the panel goes where the band lies now.
+TEST_F(TutorialLayoutSwitchTest, ThePanelFollowsTheCameraWhenAnUprightWindowGrowsBroader) {
+    Begin(Lessons.front());
+    const glm::vec2 before = ShownPanel()->AnchoredPosition();
+    Resize({1280, 1400});
+    EXPECT_GT(glm::distance(ShownPanel()->AnchoredPosition(), before), 1.0f) << "the panel moves";
+    ExpectPanelClear();
+    ExpectPanelLaidOut(TableLayout::Upright());
 }
 
 }  // namespace
