@@ -89,7 +89,8 @@ std::optional<glm::vec2> AutoplayRoomScreen::NextPress(engine::World& world) {
         const engine::Screen& screen = world.GetScreen();
         return glm::vec2(static_cast<float>(screen.Width), static_cast<float>(screen.Height)) * 0.5f;
     }
-    if (auto next = ButtonIn<UI::MainMenu::Buttons::NextMetaBut>(overlay->MetaCompleteUI)) return next;
+    // The room-complete panel waits for the room's closing move; nothing else is pressed meanwhile.
+    if (Shown(overlay->MetaCompleteUI)) return ButtonIn<UI::MainMenu::Buttons::NextMetaBut>(overlay->MetaCompleteUI);
     if (auto close = ButtonIn<UI::InGame::Buttons::PanelCloseBut>(overlay->NotEnoughGoldUI)) return close;
     if (const auto* menu = world.FindObjectOfType<UI::MainMenu::BuyMenuUIManager>(); menu && menu->IsOpen()) return InBuyMenu(*menu);
     return CheapestBuyButton(world);

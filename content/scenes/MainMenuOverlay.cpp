@@ -15,6 +15,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "game/meta/EndGameCamera.h"
 #include "game/progress/SavingSystem.h"
 #include "game/ui/common/GoldCoinTmp.h"
 #include "game/ui/common/PanelAppear.h"
@@ -134,6 +135,11 @@ void BuildNotEnoughGold(SceneObject& canvas, MainMenuUIManager& manager) {
 void BuildMetaComplete(SceneObject& canvas, MainMenuUIManager& manager) {
     SceneObject* root = nullptr;
     SceneObject& panel = Modal(canvas, "MetaCompleteUI", {880, 900}, root);
+    // It opens as the room's closing move begins and waits for its end, so the player sees the
+    // finished room move with nothing over it.
+    root->GetComponent<UI::PanelAppear>()->Delay = [camera = engine::Ref<EndGameCamera>(canvas.GetWorld().FindObjectOfType<EndGameCamera>())] {
+        return camera ? camera->ClosingMoveSeconds() : 0.0f;
+    };
     auto& complete = root->AddComponent<UI::MainMenu::MetaCompletePanel>();
 
     SceneObject& next = UiFactory::Panel(panel, "NextRoom", Placement::Fill());

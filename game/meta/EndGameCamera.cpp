@@ -32,6 +32,19 @@ void EndGameCamera::FitToScreen() {
         camera->FieldOfView = Core::MainMenu::RoomCameraView::VerticalFieldOfView(camera->PixelWidth(), camera->PixelHeight());
 }
 
+float EndGameCamera::ClosingMoveSeconds() const {
+    const engine::Animator* animator = _myAnimator.Get();
+    const engine::AnimatorController* controller = animator ? animator->GetController().get() : nullptr;
+    if (!controller) return 0.0f;
+    const int trigger = engine::Animator::ParameterId(MetaEndAnimAnimatorParameter);
+    for (const engine::AnimatorTransition& transition : controller->Transitions()) {
+        if (transition.Condition != engine::AnimatorTransition::Kind::Trigger || transition.Parameter != trigger) continue;
+        const engine::AnimatorState* state = controller->FindState(transition.To);
+        if (state && state->Motion) return state->Motion->Length();
+    }
+    return 0.0f;
+}
+
 void EndGameCamera::OnNewLivingRoomAwoken(Core::MainMenu::RoomManager*) {
     if (!_myAnimator) _myAnimator = &GetObject().AddComponent<engine::Animator>();
     if (Core::MainMenu::LivingRoomList* list = LivingRoomList.Get())

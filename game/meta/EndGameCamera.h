@@ -24,6 +24,9 @@ public:
 
     // The field of view for the screen as it is now; again whenever it changes size.
     void FitToScreen();
+    // How long the room's closing move lasts from its start: its last key's time; 0 before a
+    // room has woken or when its room has no closing move.
+    float ClosingMoveSeconds() const;
 
 protected:
     void OnCreate() override;

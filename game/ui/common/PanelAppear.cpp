@@ -30,10 +30,32 @@ float PanelAppear::RestScale() const {
     return std::min({1.0f, space.x / size.x, space.y / size.y});
 }
 
+bool PanelAppear::IsIn() const { return IsActiveAndEnabled() && !_waiting.IsRunning(); }
+
 void PanelAppear::OnActivate() {
+    PutAtRest();
+    engine::SceneObject* panel = Panel.Get();
+    const float wait = Delay ? Delay() : 0.0f;
+    if (wait > 0.0f && panel && panel != &GetObject()) {
+        panel->SetActive(false);
+        if (engine::UIImage* backdrop = Backdrop.Get()) backdrop->Color = _backdropColor.WithAlpha(0.0f);
+        _waiting = StartRoutine(ComeInAfter(wait));
+        return;
+    }
+    // It may have been closed while it waited.
+    if (panel) panel->SetActive(true);
+    ComeIn();
+}
+
+engine::Routine PanelAppear::ComeInAfter(float seconds) {
+    co_await engine::Seconds{seconds};
+    if (engine::SceneObject* panel = Panel.Get()) panel->SetActive(true);
+    ComeIn();
+}
+
+void PanelAppear::ComeIn() {
     engine::UIRect* rect = PanelRect();
     if (!rect) return;
-    PutAtRest();
     const float restScale = RestScale();
     rect->SetAnchoredPosition(_restPosition + SlideFrom);
     rect->GetTransform().SetLocalScale(glm::vec3(StartScale * restScale));
@@ -52,6 +74,7 @@ void PanelAppear::OnActivate() {
 void PanelAppear::OnDeactivate() { PutAtRest(); }
 
 void PanelAppear::PutAtRest() {
+    _waiting.Stop();
     if (engine::UIRect* rect = PanelRect()) {
         engine::Tweens::KillTweensOf(rect->GetObject());
         rect->SetAnchoredPosition(_restPosition);

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -15,7 +17,9 @@ namespace UI {
 
 // Brings a panel in each time it is shown: its dimmed backdrop fades up to its own colour while
 // the panel slides in from a little way off and grows to its size. Hiding is at once, so a
-// closed panel never lingers under the next press.
+// closed panel never lingers under the next press. A panel may wait out of sight before it comes
+// in (one that opens over a moment the player should watch): meanwhile the panel is hidden, so
+// nothing on it can be pressed, and its backdrop is clear but still takes every press.
 class PanelAppear : public engine::Component {
 public:
     static constexpr float DefaultDuration = 0.25f;
@@ -30,6 +34,12 @@ public:
     // shows whole, this far from the parent's edges.
     bool FitsInParent = false;
     float FitMargin = 20.0f;
+    // Asked each time the panel is shown: the seconds it waits out of sight first. Unset or 0:
+    // it comes in at once. Only a Panel under this object can wait.
+    std::function<float()> Delay;
+
+    // Shown and not waiting any more: what it holds can be seen and pressed.
+    bool IsIn() const;
 
 protected:
     // Notes where the panel rests and how dark the backdrop is.
@@ -44,9 +54,13 @@ private:
     // The scale the panel rests at: 1, or less when it must fit in its parent.
     float RestScale() const;
     void PutAtRest();
+    // The slide and the fade, from the start.
+    void ComeIn();
+    engine::Routine ComeInAfter(float seconds);
 
     glm::vec2 _restPosition{0.0f};
     engine::Color _backdropColor = engine::Color::White();
+    engine::RoutineHandle _waiting;
 };
 
 }  // namespace UI

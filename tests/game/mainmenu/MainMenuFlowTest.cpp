@@ -3,6 +3,7 @@
 #include "engine/ui/UIText.h"
 #include "game/core/events/CoreEvents.h"
 #include "game/core/events/MainMenuUIEvents.h"
+#include "game/meta/EndGameCamera.h"
 #include "game/mainmenu/MainMenuFixture.h"
 
 namespace main_menu_test {
@@ -19,6 +20,8 @@ protected:
         return {Shown(o.MainMenuGoldCurrency), Shown(o.PlayBut), Shown(o.SettingsBut), Shown(o.ChangeItemsBut)};
     }
     std::string LevelLabel() const { return Find("NextLevel")->GetComponent<engine::UIText>()->Text; }
+    // The room-complete panel comes in once the room's closing move is over.
+    void WatchTheClosingMove() { Run(world->FindObjectOfType<EndGameCamera>()->ClosingMoveSeconds() + 0.3f); }
 };
 
 TEST_F(MainMenuFlowTest, EachGroupOpensOnItsOwnScreen) {
@@ -76,7 +79,7 @@ TEST_F(MainMenuFlowTest, AFinishedRoomShowsTheWayOnOrAfterTheLastRoomTheThanksOf
         Start(1, player);
         Click("SettingsBut");
         CoreEvents::OnRoomFinished.Invoke();
-        Run(0.3f);
+        WatchTheClosingMove();
         EXPECT_FALSE(Shown("SettingsMenu")) << c.Room;
         EXPECT_EQ(MainControls(), (std::vector<bool>{false, false, false, false})) << c.Room;
         ASSERT_TRUE(Shown(Overlay().MetaCompleteUI)) << c.Room;
@@ -91,7 +94,7 @@ TEST_F(MainMenuFlowTest, TheNextRoomButtonOpensTheRoomScreenAgain) {
     Start();
     int& loads = Count(CoreEvents::OnPreMainMenuSceneLoad);
     CoreEvents::OnRoomFinished.Invoke();
-    Run(0.3f);
+    WatchTheClosingMove();
     Click("NextMetaBut");
     Frame();
     EXPECT_EQ(loads, 1);
