@@ -137,9 +137,8 @@ void BuildMetaComplete(SceneObject& canvas, MainMenuUIManager& manager) {
     SceneObject& panel = Modal(canvas, "MetaCompleteUI", {880, 900}, root);
     // It opens as the room's closing move begins and waits for its end, so the player sees the
     // finished room move with nothing over it.
-    root->GetComponent<UI::PanelAppear>()->Delay = [camera = engine::Ref<EndGameCamera>(canvas.GetWorld().FindObjectOfType<EndGameCamera>())] {
-        return camera ? camera->ClosingMoveSeconds() : 0.0f;
-    };
+    const engine::Ref<EndGameCamera> endCamera(canvas.GetWorld().FindObjectOfType<EndGameCamera>());
+    root->GetComponent<UI::PanelAppear>()->Delay = [endCamera] { return endCamera ? endCamera->ClosingMoveSeconds() : 0.0f; };
     auto& complete = root->AddComponent<UI::MainMenu::MetaCompletePanel>();
 
     SceneObject& next = UiFactory::Panel(panel, "NextRoom", Placement::Fill());

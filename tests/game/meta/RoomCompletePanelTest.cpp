@@ -34,7 +34,8 @@ protected:
         RoomScreenFixture::SetUp();
         const PanelCase& c = GetParam();
         json room = SmallRoom(c.Room);
-        room["EndCamera"] = json::array({{{"Time", 0}, {"Position", {0, 3, -3}}}, {{"Time", c.MoveSeconds}, {"Position", {1, 3, -4}}}});
+        room["EndCamera"] =
+            json::array({{{"Time", 0}, {"Position", {0, 3, -3}}}, {{"Time", c.MoveSeconds}, {"Position", {1, 3, -4}}}});
         WriteRoom(c.Room, room.dump());
         WriteSave(SaveWith(c.Room, c.Room, json::array({Record(1, 2, 15), Record(2, 1, 21), Record(3, 1, 33), Record(4, 0, 0)})));
         OpenRoomScreen();
@@ -83,13 +84,14 @@ TEST_P(RoomCompletePanel, StaysOutOfSightAndUnpressableThroughTheClosingMoveThen
         Run(at - since);
         since = at;
     };
-    for (float at : {Dt, c.MoveSeconds / 2, c.MoveSeconds - 0.1f}) {
+    const float middleOfTheMove = c.MoveSeconds / 2;
+    for (float at : {Dt, middleOfTheMove, c.MoveSeconds - 0.1f}) {
         runTo(at);
         EXPECT_FALSE(ButtonShown()) << "at " << at << " s";
         EXPECT_EQ(DimAlpha(), 0.0f) << "at " << at << " s";
         TapButton();
         since += 2 * Dt;
-        if (c.ResizedMidMove && at == Dt) world.GetScreen() = *c.ResizedMidMove;
+        if (c.ResizedMidMove && at == middleOfTheMove) world.GetScreen() = *c.ResizedMidMove;
     }
     EXPECT_EQ(roomScreenLoads, 0) << "a press during the closing move led on";
 
