@@ -13,7 +13,8 @@ namespace content {
 struct RoomPrimitive {
     enum class Shape { Box, BevelledBox, Cylinder, Cone, Sphere, Profile };
     // Drawn in this order whatever the depth: the walls, floor and ceiling; their boards, trims
-    // and the sky; what hangs or lies on them (rugs, pictures, frames); shadows; furniture.
+    // and the sky; what hangs or lies on them (rugs, pictures, frames: the Decor of one piece, or
+    // of the shell, lies on one surface and is drawn lowest layer first); shadows; furniture.
     enum class Layer { Shell = -4, Trim = -3, Decor = -2, Shadow = -1, Furniture = 0 };
 
     Shape Kind = Shape::Box;

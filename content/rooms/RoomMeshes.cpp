@@ -19,8 +19,10 @@ namespace {
 
 using engine::MeshBuilder;
 
-// A piece whose bottom lies this close to the floor stands on it and casts a shadow.
+// A piece whose bottom lies this close to the floor stands on it and casts a shadow, unless it
+// is no taller than a rug: lying flat, it would only darken itself.
 constexpr float StandingHeight = 0.12f;
+constexpr float LyingHeight = 0.1f;
 constexpr float ShadowLift = 0.006f;
 constexpr int ShadowSegments = 14;
 // Rings of the soft shadow, widest first: each a little darker, so the edge fades.
@@ -73,13 +75,17 @@ RoomBounds RoomMeshes::AddPieces(engine::World& world, engine::SceneObject& pare
             for (const auto& corner : face.Corners) bounds.Add(corner);
         groups[{static_cast<int>(p.Order), p.Lit}].Append(mesh);
     }
-    for (auto& [key, mesh] : groups)
+    for (auto& [key, mesh] : groups) {
+        // What hangs or lies on the walls and floor lies in layers: a rug's border under its
+        // field and stripes, a picture's frame under its canvas and paint.
+        if (key.first == static_cast<int>(RoomPrimitive::Layer::Decor)) mesh.Stack();
         AddRenderer(world, parent, key.second ? "Mesh" : "Glow", std::move(mesh), static_cast<int16_t>(key.first), key.second, shown);
+    }
     return bounds;
 }
 
 void RoomMeshes::AddContactShadow(engine::World& world, engine::SceneObject& parent, const RoomBounds& bounds, bool shown) {
-    if (bounds.Empty() || bounds.Min.y > StandingHeight) return;
+    if (bounds.Empty() || bounds.Min.y > StandingHeight || bounds.Max.y - bounds.Min.y < LyingHeight) return;
     const glm::vec2 centre{(bounds.Min.x + bounds.Max.x) * 0.5f, (bounds.Min.z + bounds.Max.z) * 0.5f};
     const glm::vec2 half{(bounds.Max.x - bounds.Min.x) * 0.5f, (bounds.Max.z - bounds.Min.z) * 0.5f};
     engine::Mesh shadow;

@@ -34,7 +34,7 @@ public:
     static RoomBounds AddPieces(engine::World& world, engine::SceneObject& parent, const std::vector<RoomPrimitive>& primitives,
                                 bool shown = true);
     // A soft shadow on the floor under a piece standing on it (one whose bottom is near the
-    // floor); nothing for a piece hung on a wall.
+    // floor); nothing for a piece hung on a wall or lying flat on the floor (a rug).
     static void AddContactShadow(engine::World& world, engine::SceneObject& parent, const RoomBounds& bounds, bool shown = true);
 };
 

@@ -44,7 +44,6 @@ constexpr float PixelsPerUnit = 120.0f;
 constexpr float DrawScale = PixelsPerUnit / FaceLayout::UnitsPerWorldUnit;
 
 // The stock counter sits on the slot's top-right corner, as the discard slot's does.
-constexpr float CounterInset = 0.25f;
 constexpr float CounterDepth = -0.05f;
 constexpr float CounterTextHeight = 0.72f;
 // The deck's place picture lies just behind its cards.
@@ -121,7 +120,8 @@ struct Badge {
 Badge CounterBadge(engine::World& world, SceneObject& place, glm::vec2 at) {
     using Pictures = InGameScenePictures;
     SceneObject& badge = world.CreateObject(InGameDeck::CounterBadgeName, &place);
-    badge.GetTransform().SetLocalPosition({at.x + Pictures::SlotWidth / 2 - CounterInset, Pictures::SlotHeight / 2 - CounterInset, at.y});
+    badge.GetTransform().SetLocalPosition(
+        {at.x + Pictures::SlotWidth / 2 - Pictures::CounterInset, Pictures::SlotHeight / 2 - Pictures::CounterInset, at.y});
     auto& disc = badge.AddComponent<engine::SpriteRenderer>();
     disc.Sprite = Pictures::CounterDisc(false);
 

@@ -8,12 +8,12 @@
 #include "content/scenes/InGameDeck.h"
 #include "content/scenes/InGameEndScreens.h"
 #include "content/scenes/InGameKeys.h"
+#include "content/scenes/InGameLayoutSwitch.h"
 #include "content/scenes/InGameScenePictures.h"
 #include "content/scenes/InGameScreens.h"
 #include "content/scenes/SceneBackdrop.h"
 #include "content/scenes/SettingsPanel.h"
 #include "content/scenes/TableLayout.h"
-#include "content/scenes/TableLayoutSwitch.h"
 #include "content/tutorials/InGameHints.h"
 #include "content/ui/UiFactory.h"
 #include "engine/core/Registry.h"
@@ -61,7 +61,7 @@ constexpr float FeltInFront = 2.0f;
 constexpr float ShadowDepth = 0.05f;
 constexpr glm::vec2 ShadowOffset{0.0f, -0.18f};
 constexpr float GlowDepth = -0.01f;
-constexpr glm::vec3 CounterOffset{1.45f, 2.05f, -0.05f};
+constexpr glm::vec3 CounterOffset{Pictures::SlotWidth / 2 - Pictures::CounterInset, Pictures::SlotHeight / 2 - Pictures::CounterInset, -0.05f};
 constexpr float CounterTextHeight = 0.72f;
 constexpr int SettingsCanvasOrder = 20;
 constexpr float TitleHeight = 110.0f;
@@ -225,7 +225,7 @@ void BuildInGameScene(World& world) {
     BuildTopBar(world, InGameScene::Layout(world));
     AddInGameScreens(world);
     AddInGameHints(world);
-    AddTableLayoutSwitch(world);
+    AddInGameLayoutSwitch(world);
 }
 
 }  // namespace

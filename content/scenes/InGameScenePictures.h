@@ -15,6 +15,10 @@ public:
     // The blurred room behind the felt is this wide, so it fills a window round the widest felt.
     static constexpr float RoomPictureWidth = 48.0f;
     static constexpr float CounterSize = 1.3f;
+    // A stock counter sits this far in from its place's top-right corner and stands out above it
+    // up to this height over the place's centre.
+    static constexpr float CounterInset = 0.25f;
+    static constexpr float CounterTop = SlotHeight / 2 - CounterInset + CounterSize / 2;
 
     // Far behind the felt, where the table ends.
     static engine::Color Backdrop() { return {0.12f, 0.08f, 0.06f, 1.0f}; }

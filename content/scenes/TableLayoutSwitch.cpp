@@ -6,14 +6,11 @@
 #include "content/scenes/InGameDeck.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/InGameScenePictures.h"
-#include "content/tutorials/InGameHints.h"
 #include "engine/core/ScreenFitting.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/render/QuadRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UIRect.h"
-#include "engine/ui/UIText.h"
 #include "game/cards/Card.h"
 #include "game/cards/DeckManager.h"
 #include "game/cards/HandSlot.h"
@@ -78,8 +75,8 @@ void TableLayoutSwitch::SwitchTo(const TableLayout& layout) {
     MovePlacesAndTheirCards(old, layout);
     MoveTheFingersPoints(old, layout);
     LayOutFelt();
-    LayOutOverlay();
     FrameTable();
+    LayOutOverlay(layout);
 }
 
 void TableLayoutSwitch::MovePlacesAndTheirCards(const TableLayout& from, const TableLayout& to) {
@@ -145,67 +142,37 @@ void TableLayoutSwitch::LayOutFelt() {
     if (engine::QuadRenderer* felt = Felt.Get()) InGameScene::LayFelt(*felt, _layout);
 }
 
-void TableLayoutSwitch::LayOutOverlay() {
-    if (engine::UIRect* bar = LevelBar.Get()) {
-        bar->SetAnchoredPosition({_layout.TitleX, TableLayout::TopBarButtonY});
-        bar->SetSize({_layout.TitleWidth, bar->Size().y});
-    }
-    if (engine::UIText* title = LevelTitle.Get()) title->FontSize = _layout.TitleFontSize;
-    if (engine::UIRect* gold = GoldBar.Get()) gold->SetAnchoredPosition(_layout.GoldBar);
-    if (engine::UIRect* rewards = Streak2048.Get()) rewards->SetAnchoredPosition(_layout.Streak2048);
-    if (SceneObject* hints = HintCanvas.Get())
-        for (engine::Transform* child : hints->GetTransform().Children())
-            if (auto* panel = child->GetObject().GetComponent<engine::UIRect>()) {
-                panel->SetAnchoredPosition({0.0f, _layout.HintPanelY});
-                panel->SetSize(_layout.HintPanelSize);
-            }
-}
-
 void TableLayoutSwitch::FrameTable() {
     UI::InGame::InGameCameraManager* camera = Camera.Get();
     if (!camera) return;
     InGameScene::FrameTable(*camera, _layout);
-    camera->TopBarHeight = _layout.TopBarHeight;
-    camera->BottomBandHeight = _layout.HintBand;
 }
 
 namespace {
 
 SceneObject* Find(engine::World& world, const std::string& name) {
     SceneObject* object = world.FindObject(name);
-    if (!object) engine::Log::Error("The level scene has no \"" + name + "\"; it stays where it is when the window turns");
+    if (!object) engine::Log::Error("The table has no \"" + name + "\"; it stays where it is when the window turns");
     return object;
-}
-
-template <class T>
-T* Find(engine::World& world, const std::string& name) {
-    SceneObject* object = Find(world, name);
-    return object ? object->GetComponent<T>() : nullptr;
 }
 
 }  // namespace
 
-void AddTableLayoutSwitch(engine::World& world) {
-    auto& layout = world.CreateObject("TableLayoutSwitch").AddComponent<TableLayoutSwitch>();
+void FindTheTable(engine::World& world, TableLayoutSwitch& layout) {
     for (size_t i = 0; i < layout.HandSlots.size(); ++i) layout.HandSlots[i] = Find(world, InGameScene::HandSlotName(static_cast<int>(i)));
     layout.Deck = Find(world, InGameScene::DeckName);
     layout.DeckOpenCardPlace = Find(world, InGameScene::DeckOpenCardPlaceName);
     layout.DeckCardStartPoint = Find(world, InGameDeck::DeckCardStartPointName);
     layout.WildCardSlot = Find(world, InGameScene::WildCardSlotName);
     layout.DiscardSlot = Find(world, InGameScene::DiscardSlotName);
-    layout.Felt = Find<engine::QuadRenderer>(world, InGameScene::FeltName);
+    if (SceneObject* felt = Find(world, InGameScene::FeltName)) layout.Felt = felt->GetComponent<engine::QuadRenderer>();
     // The camera fits after the table is laid out, once for each change of the screen.
     if (auto* camera = world.FindObjectOfType<UI::InGame::InGameCameraManager>()) {
         camera->FollowsScreen = false;
         layout.Camera = camera;
     } else {
-        engine::Log::Error("The level scene has no table camera; the table is laid out for the window it opened in");
+        engine::Log::Error("The table has no camera; it is laid out for the window it opened in");
     }
-    layout.LevelBar = Find<engine::UIRect>(world, InGameScene::LevelBarName);
-    layout.LevelTitle = Find<engine::UIText>(world, InGameScene::LevelTitleName);
-    layout.GoldBar = Find<engine::UIRect>(world, InGameScene::GoldBarName);
-    layout.Streak2048 = Find<engine::UIRect>(world, InGameScene::Streak2048Name);
-    layout.HintCanvas = Find(world, InGameHints::CanvasName);
 }
 
 }  // namespace content

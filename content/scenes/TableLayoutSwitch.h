@@ -8,8 +8,6 @@
 namespace engine {
 class QuadRenderer;
 class SceneObject;
-class UIRect;
-class UIText;
 class World;
 }  // namespace engine
 
@@ -19,15 +17,17 @@ class InGameCameraManager;
 
 namespace content {
 
-// Lays the level out again in the middle of play whenever the window turns from upright to
+// Lays the table out again in the middle of play whenever the window turns from upright to
 // wider than tall or back (a resize, full screen): the places beside the table go where the new
-// layout has them and the cards on them go along, resting or on their way there; the hint
-// finger, the felt, the overlay's pieces that follow the layout and the camera's frame follow.
-// The table's own cards lie in the same place in both layouts. The camera fits after it, once
-// for each change of the screen.
+// layout has them and the cards on them go along, resting or on their way there; the finger,
+// the felt, the camera's frame and the scene's own overlay follow. The table's own cards lie in
+// the same place in both layouts. The camera fits after it, once for each change of the screen.
+// The level and the tutorial are laid on the same table; each scene says how its overlay follows.
 class TableLayoutSwitch : public engine::Component {
 public:
-    // --- set in the scene
+    static constexpr const char* ObjectName = "TableLayoutSwitch";
+
+    // --- set in the scene (FindTheTable)
     std::array<engine::Ref<engine::SceneObject>, TableLayout::HandSlotCount> HandSlots;
     engine::Ref<engine::SceneObject> Deck;
     engine::Ref<engine::SceneObject> DeckOpenCardPlace;
@@ -36,11 +36,6 @@ public:
     engine::Ref<engine::SceneObject> DiscardSlot;
     engine::Ref<engine::QuadRenderer> Felt;
     engine::Ref<UI::InGame::InGameCameraManager> Camera;
-    engine::Ref<engine::UIRect> LevelBar;
-    engine::Ref<engine::UIText> LevelTitle;
-    engine::Ref<engine::UIRect> GoldBar;
-    engine::Ref<engine::UIRect> Streak2048;
-    engine::Ref<engine::SceneObject> HintCanvas;  // it holds the hint panels and nothing else
 
     // Switches when the screen as it is now asks for the other layout, then has the camera fit.
     void FitToScreen();
@@ -50,20 +45,23 @@ protected:
     void OnCreate() override;
     // Follows the screen's shape while active.
     void OnActivate() override;
+    // The scene's pieces over the table that follow the layout, before the camera fits.
+    virtual void LayOutOverlay(const TableLayout& layout) = 0;
+    const TableLayout& Layout() const { return _layout; }
 
 private:
     void SwitchTo(const TableLayout& layout);
     void MovePlacesAndTheirCards(const TableLayout& from, const TableLayout& to);
-    // A hint finger showing a place shows it where it lies now.
+    // A finger showing a place shows it where it lies now.
     void MoveTheFingersPoints(const TableLayout& from, const TableLayout& to);
     void LayOutFelt();
-    void LayOutOverlay();
     void FrameTable();
 
     TableLayout _layout;
 };
 
-// The level scene's switch, once everything it lays out is built.
-void AddTableLayoutSwitch(engine::World& world);
+// Gives the scene's switch the table it lays out and the camera that fits after it, once they
+// are built; a missing piece is logged and stays where it is when the window turns.
+void FindTheTable(engine::World& world, TableLayoutSwitch& layoutSwitch);
 
 }  // namespace content

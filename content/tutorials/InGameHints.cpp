@@ -1,9 +1,7 @@
 #include "content/tutorials/InGameHints.h"
 
 #include "content/scenes/InGameScene.h"
-#include "content/scenes/TableLayout.h"
 #include "content/tutorials/TutorialPieces.h"
-#include "content/ui/UiFactory.h"
 #include "engine/core/World.h"
 #include "game/cards/DeckManager.h"
 #include "game/tutorials/TutorialFinger.h"
@@ -19,6 +17,10 @@
 
 namespace content {
 
+Placement InGameHints::PanelPlacement(const TableLayout& layout) {
+    return Placement::At({0.5f, 0.0f}, {0.0f, layout.HintPanelY}, layout.HintPanelSize);
+}
+
 void AddInGameHints(engine::World& world) {
     auto* deck = world.FindObjectOfType<Cards::DeckManager>();
     auto* wildCardSlot = world.FindObjectOfType<Cards::WildCardSlot>();
@@ -31,12 +33,8 @@ void AddInGameHints(engine::World& world) {
 
     Tutorials::TutorialFinger& finger = TutorialPieces::Finger(world);
     engine::SceneObject& canvas = UiFactory::Canvas(world, InGameHints::CanvasName, TutorialPieces::CanvasOrder);
-    // Panels lie along the bottom of the screen, where the table's layout keeps them clear of
-    // the hand slots: the level's top is full.
-    const TableLayout layout = InGameScene::Layout(world);
-    auto panel = [&](const char* name, const char* text) {
-        return &TutorialPieces::Panel(canvas, name, text, 0.0f, layout.HintPanelY, layout.HintPanelSize);
-    };
+    const Placement placement = InGameHints::PanelPlacement(InGameScene::Layout(world));
+    auto panel = [&](const char* name, const char* text) { return &TutorialPieces::Panel(canvas, name, text, placement); };
 
     // The hints are made before their manager, which finds them beside it when it is created.
     engine::SceneObject& hints = world.CreateObject(InGameHints::TutManagerName);

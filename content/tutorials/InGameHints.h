@@ -1,5 +1,8 @@
 #pragma once
 
+#include "content/scenes/TableLayout.h"
+#include "content/ui/UiFactory.h"
+
 namespace engine {
 class World;
 }
@@ -19,6 +22,10 @@ struct InGameHints {
     static constexpr const char* WildCardInfoText = "Drop a wild card on a card in your hand to double it";
     static constexpr const char* Tut2048InfoText = "2048! That card is done and leaves the table";
     static constexpr const char* Tut2048ComboInfoText = "Every third 2048 wins a wild card, a discard or gold";
+
+    // The panels lie along the bottom of the screen, where the table's layout keeps them clear
+    // of the hand slots: the level's top is full.
+    static Placement PanelPlacement(const TableLayout& layout);
 };
 
 void AddInGameHints(engine::World& world);

@@ -1,11 +1,15 @@
 #include "content/tutorials/TutorialLessons.h"
 
+#include <algorithm>
+
+#include "content/cards/CardTemplates.h"
+
 namespace content {
 
 using Cards::CardEditorType;
 
 namespace {
-// Rows of the tutorial's table, well clear of the panel above and the deck's row below.
+// Rows of the tutorial's table, above the deck's row with a band between them for the panels.
 constexpr float TopRow = 10.0f;
 constexpr float MiddleRow = 7.0f;
 constexpr float BottomRow = 4.5f;
@@ -40,6 +44,14 @@ TutorialLessons::Lesson TutorialLessons::Deck() {
 
 TutorialLessons::Lesson TutorialLessons::Complete2048() {
     return {"Complete2048Tut", 1, {{CardEditorType::C1024, 1, {}, 0}, {CardEditorType::C1024, 1, {0.0f, MiddleRow}}}};
+}
+
+float TutorialLessons::CardsBottom() {
+    float bottom = TopRow;
+    for (const Lesson& lesson : {Merge(), WildCard(), Discard(), Deck(), Complete2048()})
+        for (const Card& card : lesson.Cards)
+            if (card.HandSlot < 0) bottom = std::min(bottom, card.At.y - CardTemplates::Height / 2);
+    return bottom;
 }
 
 }  // namespace content

@@ -27,6 +27,9 @@ struct TutorialLessons {
     static Lesson Discard();
     static Lesson Deck();
     static Lesson Complete2048();
+    // The lowest edge of any lesson's card on the table, in world units: below it, down to the
+    // helpers' row, the table stays empty for the lessons' panels.
+    static float CardsBottom();
 };
 
 }  // namespace content

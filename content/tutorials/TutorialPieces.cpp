@@ -11,6 +11,7 @@
 #include "engine/render/Raster.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "game/tutorials/TutorialFinger.h"
 
@@ -79,8 +80,8 @@ Tutorials::TutorialFinger& TutorialPieces::Finger(engine::World& world) {
 }
 
 engine::SceneObject& TutorialPieces::Panel(engine::SceneObject& canvas, const std::string& name, const std::string& text,
-                                           float anchorY, float y, glm::vec2 size) {
-    auto& panel = UiFactory::Image(canvas, name, Placement::At({0.5f, anchorY}, {0.0f, y}, size),
+                                           const Placement& placement) {
+    auto& panel = UiFactory::Image(canvas, name, placement,
                                    SceneBackdrop::Plum().WithAlpha(0.92f), UiFactory::RoundedSprite());
     panel.Type = engine::UIImage::Kind::Sliced;
     panel.RaycastTarget = false;
@@ -88,6 +89,14 @@ engine::SceneObject& TutorialPieces::Panel(engine::SceneObject& canvas, const st
     label.Shadow = engine::Color::Black().WithAlpha(0.4f);
     panel.GetObject().SetActive(false);
     return panel.GetObject();
+}
+
+void TutorialPieces::Place(engine::UIRect& panel, const Placement& placement) {
+    panel.AnchorMin = placement.AnchorMin;
+    panel.AnchorMax = placement.AnchorMax;
+    panel.Pivot = placement.Pivot;
+    panel.SetSize(placement.Size);
+    panel.SetAnchoredPosition(placement.Position);
 }
 
 }  // namespace content

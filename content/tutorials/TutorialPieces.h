@@ -3,8 +3,11 @@
 
 #include <glm/glm.hpp>
 
+#include "content/ui/UiFactory.h"
+
 namespace engine {
 class SceneObject;
+class UIRect;
 class World;
 }  // namespace engine
 namespace Tutorials {
@@ -27,10 +30,11 @@ public:
     static Tutorials::TutorialFinger& Finger(engine::World& world);
     static constexpr glm::vec2 PanelSize{980.0f, 170.0f};  // canvas units
 
-    // A hidden panel with a short text, centred across the screen at that height of it
-    // (anchorY 0 bottom, 1 top, moved by y canvas units); presses go through it to the table.
+    // A hidden panel with a short text, placed on the canvas; presses go through it to the table.
     static engine::SceneObject& Panel(engine::SceneObject& canvas, const std::string& name, const std::string& text,
-                                      float anchorY, float y, glm::vec2 size = PanelSize);
+                                      const Placement& placement);
+    // Moves a panel to another placement (the table was laid out anew).
+    static void Place(engine::UIRect& panel, const Placement& placement);
 };
 
 }  // namespace content

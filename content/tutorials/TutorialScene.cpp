@@ -1,10 +1,12 @@
 #include "content/tutorials/TutorialScene.h"
 
 #include <string>
+#include <vector>
 
 #include "content/cards/CardTemplates.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/SceneBackdrop.h"
+#include "content/tutorials/TutorialLayoutSwitch.h"
 #include "content/tutorials/TutorialLessons.h"
 #include "content/tutorials/TutorialPieces.h"
 #include "content/ui/UiFactory.h"
@@ -33,9 +35,6 @@ namespace {
 using engine::SceneObject;
 using engine::World;
 
-// The panel lies across the empty band between the lessons' cards and the deck's row, a little
-// below the middle of the screen whatever its shape.
-constexpr float PanelAnchorY = 0.48f;
 // A hand card's placeholder lies a layer up, as a card in a slot does.
 constexpr float HandCardDepth = 0.3f;
 
@@ -79,12 +78,11 @@ void BuildTutorialScene(World& world) {
     InGameScene::BuildTable(world);
     SceneObject& canvas = UiFactory::Canvas(world, TutorialScene::CanvasName, TutorialPieces::CanvasOrder);
     BuildTopBar(canvas);
-    // A wide table's lessons fill the middle of the screen: there the panels lie along the
-    // bottom, as the level's hints do.
-    const TableLayout layout = InGameScene::Layout(world);
+    // The switch places them where the camera shows the table, once it has framed it.
+    const Placement placement = Placement::At({0.5f, 0.5f}, {0.0f, 0.0f}, TutorialPieces::PanelSize);
+    std::vector<SceneObject*> panels;
     auto panel = [&](const char* name, const char* text) {
-        return layout.Wide ? &TutorialPieces::Panel(canvas, name, text, 0.0f, layout.HintPanelY, layout.HintPanelSize)
-                           : &TutorialPieces::Panel(canvas, name, text, PanelAnchorY, 0.0f);
+        return panels.emplace_back(&TutorialPieces::Panel(canvas, name, text, placement));
     };
 
     SceneObject& object = world.CreateObject(TutorialScene::TutorialManagerName);
@@ -102,6 +100,7 @@ void BuildTutorialScene(World& world) {
     manager.TutorialDeckInfo = panel("TutorialDeckInfo", TutorialScene::DeckInfoText);
     manager.Tutorial2048Info = panel("Tutorial2048Info", TutorialScene::Info2048Text);
     manager.Tutorial2048ComboInfo = panel("Tutorial2048ComboInfo", TutorialScene::ClosingText);
+    AddTutorialLayoutSwitch(world, canvas, panels);
 }
 
 }  // namespace

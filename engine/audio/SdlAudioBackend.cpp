@@ -82,6 +82,17 @@ void SdlAudioBackend::Restore(void* backend, uint8_t* stream, int bytes) {
     static_cast<SdlAudioBackend*>(backend)->_limiter.Process(samples, count / Channels);
 }
 
+void SdlAudioBackend::SetAfterEachMix(std::function<void(size_t frames)> afterEachMix) {
+    // Taking it away locks the audio, so no call is under way while it changes.
+    _mix.UnregisterAllEffects(MIX_CHANNEL_POST);
+    _afterEachMix = std::move(afterEachMix);
+    if (_afterEachMix) _mix.RegisterEffect(MIX_CHANNEL_POST, &SdlAudioBackend::AfterMix, nullptr, this);
+}
+
+void SdlAudioBackend::AfterMix(int, void*, int bytes, void* backend) {
+    static_cast<SdlAudioBackend*>(backend)->_afterEachMix(static_cast<size_t>(bytes) / (sizeof(float) * Channels));
+}
+
 bool SdlAudioBackend::Convert(const AudioClip& clip, int pitchKey, std::vector<uint8_t>& bytes) const {
     const std::vector<float>& samples = clip.Samples();
     const int in = clip.Channels();

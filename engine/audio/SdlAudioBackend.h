@@ -2,6 +2,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,12 @@ public:
     void Update() override;
     bool IsAudible() const override { return true; }
 
+    // Called on the device's thread after each buffer is mixed, before the limiter, with the
+    // audio locked, until replaced or cleared with null (which waits for a call under way to
+    // end). What it starts sounds from the next buffer on: a test runs the game in step with
+    // the device there.
+    void SetAfterEachMix(std::function<void(size_t frames)> afterEachMix);
+
 private:
     struct ChunkDeleter {
         const MixerLibrary* Mixer;
@@ -87,6 +94,7 @@ private:
     explicit SdlAudioBackend(const MixerLibrary& mixer);
     static void Scale(int channel, void* stream, int bytes, void* gain);
     static void Restore(void* backend, uint8_t* stream, int bytes);
+    static void AfterMix(int channel, void* stream, int bytes, void* backend);
     const Converted* ChunkFor(const AudioClipPtr& clip, int pitchKey);
     bool Convert(const AudioClip& clip, int pitchKey, std::vector<uint8_t>& bytes) const;
     bool IsInUse(const Mix_Chunk* chunk) const;
@@ -98,6 +106,7 @@ private:
     std::array<Voice, MixerChannels> _channelVoices{};
     std::array<ChannelGain, MixerChannels> _gains;
     Limiter _limiter{Frequency};
+    std::function<void(size_t)> _afterEachMix;  // read on the device's thread only while registered
     Voice _lastVoice = 0;
     bool _reportedFull = false;
 };

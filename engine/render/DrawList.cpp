@@ -102,6 +102,14 @@ void DrawList::AddFlat(const glm::vec4* clip, int count, float depth, int16_t la
     }
 }
 
+void DrawList::JoinFrom(size_t first) {
+    if (first >= _items.size()) return;
+    float sum = 0.0f;
+    for (size_t i = first; i < _items.size(); ++i) sum += _items[i].Depth;
+    const float mean = sum / static_cast<float>(_items.size() - first);
+    for (size_t i = first; i < _items.size(); ++i) _items[i].Depth = mean;
+}
+
 void DrawList::SortFarToNear() {
     std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.Layer != b.Layer) return a.Layer < b.Layer;

@@ -75,6 +75,9 @@ public:
     // A plain polygon of three or four points given in clip space, all in front of the eye, one
     // colour; a triangle goes in as a quad whose last two corners are the same.
     void AddFlat(const glm::vec4* clip, int count, float depth, int16_t layer, Color32 tint);
+    // The items from `first` on take the mean of their depths, so the sort keeps them together
+    // in the order they were added in (the faces of one stack).
+    void JoinFrom(size_t first);
     // Layer by layer, far to near; quads at the same depth keep the order they were added in.
     void SortFarToNear();
 

@@ -48,7 +48,14 @@ void MeshRenderer::Collect(DrawList& list) {
     const glm::mat3 turnNormal = glm::inverseTranspose(glm::mat3(toWorld));
     const DrawList::Lighting& light = list.GetLighting();
     const Color tint = _material.Tint;
-    for (const MeshFace& face : Shape->Faces()) {
+    const std::vector<MeshFace>& faces = Shape->Faces();
+    // A stack goes as one, farthest pieces from the eye first.
+    const std::optional<MeshStack>& stack = Shape->Stacked();
+    const std::vector<uint32_t>* order = nullptr;
+    if (stack) order = stack->SeenFromAbove(toClip) ? &stack->FromAbove : &stack->FromBelow;
+    const size_t first = list.Items().size();
+    for (size_t n = 0; n < faces.size(); ++n) {
+        const MeshFace& face = faces[order ? (*order)[n] : n];
         glm::vec4 corners[3];
         for (int i = 0; i < 3; ++i) corners[i] = toClip * glm::vec4(face.Corners[i], 1.0f);
         glm::vec4 polygon[4];
@@ -61,6 +68,7 @@ void MeshRenderer::Collect(DrawList& list) {
         if (Lit) colour = Shade(colour, glm::normalize(turnNormal * face.Normal), light);
         list.AddFlat(polygon, count, depth, Layer, colour.ToColor32());
     }
+    if (stack) list.JoinFrom(first);
 }
 
 }  // namespace engine

@@ -20,7 +20,6 @@ using Core::Sounds;
 using Core::SoundManager;
 
 constexpr float Dt = 1.0f / 60;
-constexpr size_t FramesPerStep = soundmeasure::Rate / 60;
 constexpr int NoPitch = -1;
 
 // One effect played by the game at a moment of the mix.
@@ -30,43 +29,44 @@ struct Cue {
     int Pitch = NoPitch;
 };
 
-// The game's sound manager on the real audio system, heard through the audio device played
-// into a file; each frame waits for the device to play a frame's worth.
+// The game's sound manager on the real audio system, heard through the audio device with the
+// frames run in step with it.
 class OfflineMix {
 public:
-    explicit OfflineMix(bool withMusic) {
+    explicit OfflineMix(bool withMusic) : _withMusic(withMusic) {
         Core::SettingsManager::SetSoundFX(true);
         Core::SettingsManager::SetMusic(true);
-        _world.AddSystem(std::make_unique<engine::AudioSystem>(_disk.Open()));
+        _world.AddSystem(std::make_unique<engine::AudioSystem>(_device.Open()));
         content::RegisterSoundManagerTemplate();
         _world.Instantiate("Core/SoundManager");
-        if (!withMusic) return;
-        Manager().InGameMusic->Samples();  // made up front, so it sounds from the first frame
-        Manager().PlayMusic(Core::Musics::InGameMusic);
+        if (withMusic) Manager().InGameMusic->Samples();  // made up front, so it sounds from the first frame
     }
 
     static SoundManager& Manager() { return *SoundManager::Instance; }
 
-    // Plays the cues at their moments, then lets every effect ring out; the left side of the mix.
+    // Plays the cues at their moments, the music from the first frame, then lets every effect
+    // ring out; the left side of the mix.
     std::vector<float> Render(const std::vector<Cue>& cues, float seconds) {
-        const size_t from = _disk.FramesPlayed();
-        size_t frames = 0;
-        for (int step = 0; step * Dt < seconds; ++step) {
+        int steps = 0;
+        while (steps * Dt < seconds) ++steps;
+        int step = 0;
+        _device.Play(steps, [&] {
+            if (step == 0 && _withMusic) Manager().PlayMusic(Core::Musics::InGameMusic);
             for (const Cue& cue : cues) {
                 if (static_cast<int>(cue.At / Dt + 0.5f) != step) continue;
                 if (cue.Pitch == NoPitch) Manager().PlaySFX(cue.Sound);
                 else Manager().PlaySFX(cue.Sound, cue.Pitch);
             }
             _world.Step(Dt);
-            frames += FramesPerStep;
-            _disk.WaitFor(from + frames);
-        }
-        return audiotest::DiskAudio::Left(_disk.Heard(from, from + frames));
+            ++step;
+        });
+        return _device.HeardLeft();
     }
 
 private:
-    audiotest::DiskAudio _disk;
+    bool _withMusic;
     engine::World _world;
+    audiotest::LockstepAudio _device;  // goes before the world, which holds the device
 };
 
 struct MixCase {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -8,6 +9,7 @@
 
 #include "CaseName.h"
 #include "engine/AudioTestSupport.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/SdlAudioBackend.h"
 
 namespace {
@@ -219,6 +221,31 @@ TEST_F(AudioDeviceMixTest, ALoudMixIsTurnedDownWholeRatherThanClipped) {
     for (float x : steady) mean += std::fabs(x) / static_cast<double>(steady.size());
     EXPECT_NEAR(Peak(steady) / mean, Pi / 2.0f, 0.03f);
     EXPECT_GT(Peak(steady), 0.9f);
+}
+
+// Run after each buffer, a voice started there sounds from the first frame of the next buffer
+// (held back by the limiter's look-ahead) at its full volume: that is what lets a game run in
+// step with the device.
+TEST_F(AudioDeviceMixTest, AVoiceStartedAfterABufferIsMixedSoundsFromTheFirstFrameOfTheNext) {
+    ASSERT_TRUE(device);
+    std::atomic<int> calls{0};
+    std::atomic<size_t> bufferFrames{0};
+    const auto clip = Constant(Rate / 10, 0.5f);
+    device->SetAfterEachMix([&](size_t frames) {
+        bufferFrames = frames;
+        if (++calls == 3) device->Start(clip, 1.0f, 1.0f, false);
+    });
+    const auto heard = DiskAudio::Left(disk.Heard(0, Rate / 2));
+    EXPECT_EQ(bufferFrames.load(), static_cast<size_t>(SdlAudioBackend::BufferSamples));
+    const size_t first = FirstSounding(heard);
+    ASSERT_LT(first, heard.size());
+    EXPECT_EQ(first % SdlAudioBackend::BufferSamples, engine::Limiter::LookAhead) << "it begins at frame " << first;
+    EXPECT_FLOAT_EQ(heard[first], 0.5f);
+
+    device->SetAfterEachMix(nullptr);
+    const int afterClearing = calls;
+    Listen(Rate / 10);
+    EXPECT_EQ(calls.load(), afterClearing) << "no call once cleared";
 }
 
 }  // namespace

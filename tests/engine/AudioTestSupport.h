@@ -3,10 +3,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -103,6 +106,74 @@ private:
 
     PlatformTempFolder _folder;
     std::vector<std::pair<std::string, std::optional<std::string>>> _old;
+};
+
+// The game heard through the real audio device, in step with it: the device's own thread runs
+// the game's frames between two of its buffers, one frame for each 1/60 s of sound it has
+// mixed. So the sounds of a frame start in the same buffer on every run, however busy the
+// machine is, and what is heard is mixed as a player hears it: by SDL_mixer, through the
+// backend's channel gains, headroom and limiter, played into a file (DiskAudio). It goes
+// before the device it opened does.
+class LockstepAudio {
+public:
+    static constexpr size_t FrameSamples = DiskAudio::Rate / 60;
+    // The sounds of the last frame begin in the buffer after it; a few more are heard.
+    static constexpr size_t TailBuffers = 4;
+
+    LockstepAudio() = default;
+    ~LockstepAudio() {
+        if (_device) _device->SetAfterEachMix(nullptr);
+    }
+    LockstepAudio(const LockstepAudio&) = delete;
+    LockstepAudio& operator=(const LockstepAudio&) = delete;
+
+    // The device, ready to run the game's frames on its thread; null with a failure when it cannot open.
+    std::unique_ptr<engine::SdlAudioBackend> Open() {
+        auto device = _disk.Open();
+        _device = device.get();
+        if (_device) _device->SetAfterEachMix([this](size_t frames) { AfterBuffer(frames); });
+        return device;
+    }
+
+    // Runs the frame this many times in step with the device and returns once the last has run.
+    void Play(int frames, std::function<void()> frame) {
+        std::unique_lock lock(_lock);
+        _frame = std::move(frame);
+        _framesWanted = static_cast<size_t>(frames);
+        _framesRun = 0;
+        _buffers = 0;
+        if (!_played.wait_for(lock, std::chrono::seconds(120), [this] { return _framesRun == _framesWanted; }))
+            ADD_FAILURE() << "the device ran " << _framesRun << " of " << frames << " frames";
+        _frame = nullptr;
+    }
+    // The left side of the sound from the buffer the first frame ran after to a few past the last.
+    std::vector<float> HeardLeft() const { return DiskAudio::Left(_disk.Heard(_heardFrom, _heardTo)); }
+
+private:
+    // On the device's thread, with the audio locked; the game's own calls into the mixer lock it
+    // again on the same thread.
+    void AfterBuffer(size_t bufferFrames) {
+        const std::lock_guard lock(_lock);
+        if (!_frame || _framesRun == _framesWanted) return;
+        // Nothing is written while a buffer is mixed: the file holds every buffer before this one.
+        if (_buffers == 0) _heardFrom = _disk.FramesPlayed();
+        const size_t mixed = ++_buffers * bufferFrames;
+        for (; _framesRun < _framesWanted && _framesRun * FrameSamples < mixed; ++_framesRun) _frame();
+        if (_framesRun < _framesWanted) return;
+        _heardTo = _heardFrom + (_buffers + TailBuffers) * bufferFrames;
+        _played.notify_all();
+    }
+
+    DiskAudio _disk;
+    engine::SdlAudioBackend* _device = nullptr;
+    std::mutex _lock;
+    std::condition_variable _played;
+    std::function<void()> _frame;  // while playing
+    size_t _framesWanted = 0;
+    size_t _framesRun = 0;
+    size_t _buffers = 0;  // mixed since playing began
+    size_t _heardFrom = 0;
+    size_t _heardTo = 0;
 };
 
 }  // namespace audiotest

@@ -14,6 +14,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -193,6 +194,29 @@ TEST(MeshRendering, LowerLayersAreDrawnFirstWhateverTheirDepth) {
     EXPECT_EQ(items[1].Layer, -1);
     EXPECT_EQ(view.ColourOf(3).R, 255);
 }
+
+struct StackSideCase {
+    std::string Name;
+    glm::vec3 Base;  // the surface's middle, seen from the eye at the origin looking along +z
+    bool Above;
+};
+
+class StackSide : public ::testing::TestWithParam<StackSideCase> {};
+
+// Half a rug can lie behind the eye: the side it is seen from holds all the same.
+TEST_P(StackSide, IsTheSideOfTheSurfaceTheEyeIsOn) {
+    RoomView view;
+    const engine::MeshStack floor{GetParam().Base, {0, 1, 0}, {}, {}};
+    EXPECT_EQ(floor.SeenFromAbove(view.Camera->ViewProjection()), GetParam().Above);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, StackSide,
+                         ::testing::Values(StackSideCase{"a floor ahead", {0, -1, 5}, true},
+                                           StackSideCase{"a floor behind", {0, -1, -5}, true},
+                                           StackSideCase{"a ceiling ahead", {0, 1, 5}, false},
+                                           StackSideCase{"a ceiling behind", {0, 1, -5}, false},
+                                           StackSideCase{"a floor in the eye's own plane", {3, -1, 0}, true}),
+                         ByCaseName{});
 
 TEST(MeshRendering, TheRendererTakesTheFirstEnabledLightOfTheWorld) {
     engine::World world;

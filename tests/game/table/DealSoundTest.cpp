@@ -17,25 +17,18 @@ const std::vector<TableCard> OpenRow = {
     {1, {-8.0f, 6.0f}}, {2, {-4.0f, 6.0f}}, {3, {0.0f, 6.0f}}, {4, {4.0f, 6.0f}}, {5, {8.0f, 6.0f}},
 };
 
-// The game heard through the audio device played into a file, a frame's worth a frame.
+// The game heard through the audio device, its frames run in step with the device.
 class DealSoundTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
         Core::SettingsManager::SetMusic(false);  // the flips alone, so one flip's loudness is a sharp bound
-        audioBackend = _disk.Open();
-        _from = _disk.FramesPlayed();
-    }
-    void HearFrame() {
-        Frame();
-        _frames += soundmeasure::Rate / 60;
-        _disk.WaitFor(_from + _frames);
+        audioBackend = device.Open();
     }
     void TearDown() override {
         GameFixture::TearDown();
         Core::SettingsManager::SetMusic(true);
     }
-    std::vector<float> Heard() const { return audiotest::DiskAudio::Left(_disk.Heard(_from, _from + _frames)); }
     // Short flips that began to play in the frame just run.
     int FlipsStartedNow() const {
         int started = 0;
@@ -44,21 +37,20 @@ protected:
         return started;
     }
 
-private:
-    audiotest::DiskAudio _disk;
-    size_t _from = 0;
-    size_t _frames = 0;
+    audiotest::LockstepAudio device;
 };
 
 TEST_F(DealSoundTest, TheCardsTurnedOpenAfterTheDealSoundTogetherWithoutGoingBeyondFullScale) {
     Start(3, OpenRow);
     int mostAtOnce = 0;
-    for (float t = 0.0f; t < DealOf(static_cast<int>(OpenRow.size())) + 1.0f; t += Dt) {
-        HearFrame();
+    const int frames = static_cast<int>(std::ceil((DealOf(static_cast<int>(OpenRow.size())) + 1.0f) / Dt));
+    device.Play(frames, [&] {
+        Frame();
         mostAtOnce = std::max(mostAtOnce, FlipsStartedNow());
-    }
+    });
     EXPECT_EQ(mostAtOnce, static_cast<int>(OpenRow.size()));
-    const std::vector<float> heard = Heard();
+    const std::vector<float> heard = device.HeardLeft();
+    EXPECT_GT(soundmeasure::Peak(heard), 0.5f) << "the flips are heard";
     EXPECT_LE(soundmeasure::Peak(heard), engine::Limiter::Ceiling + 1e-6f);
     // Together they are about as loud as one flip (the deal has a few quieter sounds of its own), not five.
     EXPECT_LT(soundmeasure::Peak(heard), soundmeasure::Peak(Core::SoundManager::Instance->CardOpenShortSFX->Samples()) + 0.05f);
