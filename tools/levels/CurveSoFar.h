@@ -11,7 +11,7 @@ namespace LevelTools {
 
 // The curve of the levels designed so far, as the level judge will check it: a design for the
 // next level is kept only when the checks it completes pass, with a margin of helpers per win
-// so that the order of two levels never hangs on a hundredth of a helper.
+// so that the order of two levels never hangs on a tenth of a helper.
 class CurveSoFar {
 public:
     static constexpr double HelpersMargin = 0.1;
