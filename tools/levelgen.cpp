@@ -1,8 +1,9 @@
 // Designs the level files: lays out each level in its turn of the layout families, plans its
 // values, and keeps the design whose no-helper win rate in the real game comes closest to the
-// level's place on the curve while it is still won from nine seeds in ten with the design stock
-// table beside the files and keeps the level judge's curve checks. Levels marked as made by
-// hand are left as they are. The same seed and design stock table make the same files.
+// level's place on the curve while it is still won from nine seeds in ten and keeps the level
+// judge's curve checks. Each level is played with the stock players bring to it, measured by
+// the judge's chains through the levels designed before it. Levels marked as made by hand are
+// left as they are. The same seed makes the same files.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/judge/ChildRuns.h"
+#include "tools/levels/ArrivalStock.h"
 #include "tools/levels/LevelDesigner.h"
 #include "tools/levels/LevelFile.h"
 #include "tools/levels/LevelReport.h"
@@ -94,6 +96,12 @@ double TargetOf(int number, const std::map<int, double>& freeWins) {
     return number % band != 0 ? placed : std::min(placed, before - sofar - 1.0 * band);
 }
 
+struct Designed {
+    LevelDesigner::Design Design;
+    content::LevelJudge::Stock Held;  // the stock players bring to it
+    double Target = 0.0;
+};
+
 std::string LevelPath(const std::string& directory, int number) { return directory + "/Level" + std::to_string(number) + ".json"; }
 
 }  // namespace
@@ -107,13 +115,12 @@ int main(int argc, char** argv) {
     options.Game.Assets = PARLOUR_ASSETS_DIR;
     options.Game.Judge = (std::filesystem::path(content::ChildRuns::Self()).parent_path() / "leveljudge").string();
     options.Threads = 6;
+    ArrivalStock::Options chains;
     app.add_option("--out", directory, "folder of the level files, read for the levels made by hand and written");
     app.add_option("--first", first, "first level to design")->check(CLI::Range(1, LevelBlueprint::LastLevel));
     app.add_option("--last", last, "last level to design")->check(CLI::Range(1, LevelBlueprint::LastLevel));
     app.add_option("--seed", seed, "design seed; the same seed makes the same levels");
-    app.add_option("--stock", options.Game.Stock,
-                   "the stock table the designs are played with (default DesignStock.json in the folder of the files): the "
-                   "judge's table a run before, since the judge measures its own from the files a run makes");
+    app.add_option("--chains", chains.Chains, "chains of a new player that measure the stock each level is designed against");
     app.add_option("--judge", options.Game.Judge, "the level judge program that plays the designs in the real game");
     app.add_option("--assets", options.Game.Assets, "the assets the designs are played among");
     app.add_option("--seeds", options.Game.Seeds, "plays in the real game to judge a design, each way");
@@ -121,9 +128,9 @@ int main(int argc, char** argv) {
     app.add_option("--threads", options.Threads, "loads of the fast model played at once");
     app.add_flag("--verbose", options.Verbose, "report every hardness tried");
     CLI11_PARSE(app, argc, argv);
-    if (options.Game.Stock.empty()) options.Game.Stock = directory + "/DesignStock.json";
-    if (!std::filesystem::exists(options.Game.Stock))
-        std::fprintf(stderr, "%s is missing; the designs are played with nothing in stock\n", options.Game.Stock.c_str());
+    chains.Judge = options.Game.Judge;
+    chains.Assets = options.Game.Assets;
+    chains.Jobs = options.Game.Jobs;
 
     const std::set<int> handMade = HandMade(directory + "/HandMadeLevels.json");
     ShapeTurns turns;
@@ -147,43 +154,91 @@ int main(int argc, char** argv) {
         else if ((number < first || number > last) && families.contains(key) && families[key].is_string())
             turns.Kept(families[key].get<std::string>());
     }
+    // Each level is designed from the first draw of its turn of the families on, or from where
+    // it stopped when it is designed again.
+    std::map<int, ShapeTurns> turnsBefore;
+    std::map<int, size_t> resumeAt;
+    auto attempt = [&](int number, size_t from) -> std::optional<Designed> {
+        const ArrivalStock stock(number, levels, chains);
+        if (!stock.Measured()) {
+            std::printf("level %2d: the chains measured no stock\n", number);
+            return std::nullopt;
+        }
+        LevelDesigner::Options played = options;
+        played.Game.Stock = stock.Table();
+        const double target = TargetOf(number, freeWins);
+        std::vector<LevelRecord> others;
+        for (const auto& [k, level] : levels)
+            if (k != number) others.push_back(level);
+        // Should no family yield a design, they are all tried again with other draws.
+        std::vector<std::pair<LayoutShapes::Shape, uint64_t>> draws;
+        if (number == 1) draws.emplace_back(LayoutShapes::Shape::Towers, seed);
+        else
+            for (uint64_t round : {seed, seed + DesignRounds, seed + 2 * DesignRounds})
+                for (LayoutShapes::Shape shape : turns.For(LevelBlueprint::ForLevel(number).Cards)) draws.emplace_back(shape, round);
+        turnsBefore.insert_or_assign(number, turns);
+        for (size_t k = from; k < draws.size(); ++k)
+            if (std::optional<LevelDesigner::Design> design =
+                    LevelDesigner::Make(number, draws[k].first, target, others, curve, played, draws[k].second)) {
+                if (number > 1) turns.Used(draws[k].first);  // the first level's tower is counted from the start
+                resumeAt[number] = k + 1;
+                return Designed{*design, stock.At(number), target};
+            }
+        return std::nullopt;
+    };
+    auto keep = [&](int number, const Designed& designed) {
+        const LevelDesigner::Design& design = designed.Design;
+        if (!LevelFile::Save(LevelPath(directory, number), design.Level)) return false;
+        levels[number] = design.Level;
+        curve.Measured(number, design.Level, design.Verdict);
+        families[std::to_string(number)] = design.Shape;
+        const content::LevelTally& t = design.Verdict.Tally;
+        freeWins[number] = t.FreeWinRate();
+        const LevelReport report = LevelReport::Of(design.Level);
+        std::printf("level %2d: %-16s %2d cards, %2d open, deck %2d, %2d random, %-24s stock %d/%d, wins %5.1f%%, free %5.1f%% "
+                    "(target %5.1f), helpers %4.1f, hardness %.2f\n",
+                    number, design.Shape.c_str(), report.Cards, report.OpenAtStart, design.Level.DeckSize, report.Random,
+                    report.Specials().c_str(), designed.Held.WildCards, designed.Held.Discards, t.WinRate(), t.FreeWinRate(),
+                    designed.Target, t.HelpersPerWin(), design.Hardness);
+        std::fflush(stdout);
+        return true;
+    };
     int failures = 0;
     for (int number = first; number <= last; ++number) {
         if (handMade.contains(number)) {
             std::printf("level %2d: made by hand, kept as it is\n", number);
             continue;
         }
-        const double target = TargetOf(number, freeWins);
-        std::vector<LevelRecord> others;
-        for (const auto& [k, level] : levels)
-            if (k != number) others.push_back(level);
-        std::optional<LevelDesigner::Design> design;
-        const std::vector<LayoutShapes::Shape> shapes =
-            number == 1 ? std::vector<LayoutShapes::Shape>{} : turns.For(LevelBlueprint::ForLevel(number).Cards);
-        if (number == 1) design = LevelDesigner::Make(number, LayoutShapes::Shape::Towers, target, others, curve, options, seed);
-        // Should no family yield a design, they are all tried again with other draws.
-        for (uint64_t round : {seed, seed + DesignRounds, seed + 2 * DesignRounds})
-            for (size_t k = 0; k < shapes.size() && !design; ++k) {
-                design = LevelDesigner::Make(number, shapes[k], target, others, curve, options, round);
-                if (design) turns.Used(shapes[k]);
+        std::optional<Designed> designed = attempt(number, 0);
+        // A band's last level after a hard one must be a breather and still make its band harder
+        // than the one before; when no design is both, the level before it is designed again, from
+        // the draws after its design, as one that is not hard.
+        const int before = number - 1;
+        if (!designed && number % LevelBlueprint::BandSize == 0 && resumeAt.contains(before) && curve.IsHard(before)) {
+            std::printf("level %2d: no design passed after the hard level %d, which is designed again\n", number, before);
+            const ShapeTurns after = turns;
+            turns = turnsBefore.at(before);
+            curve.KeepsEasy(before);
+            if (std::optional<Designed> again = attempt(before, resumeAt.at(before))) {
+                if (!keep(before, *again)) return 1;
+                designed = attempt(number, 0);
+            } else {
+                std::printf("level %2d: no other design passed; the first is kept\n", before);
+                turns = after;
             }
-        if (!design) {
-            std::printf("level %2d: no design passed\n", number);
+        }
+        if (!designed) {
+            // The level's file, when there is one, stays for the chains that measure the stock of the levels after it.
+            const std::optional<LevelRecord> kept = LevelFile::Read(LevelPath(directory, number));
+            if (kept) {
+                levels[number] = *kept;
+                curve.Holds(number, *kept);
+            }
+            std::printf("level %2d: no design passed%s\n", number, kept ? "; its file is left as it was" : "");
             ++failures;
             continue;
         }
-        if (!LevelFile::Save(LevelPath(directory, number), design->Level)) return 1;
-        levels[number] = design->Level;
-        curve.Measured(number, design->Level, design->Verdict);
-        families[std::to_string(number)] = design->Shape;
-        const content::LevelTally& t = design->Verdict.Tally;
-        freeWins[number] = t.FreeWinRate();
-        const LevelReport report = LevelReport::Of(design->Level);
-        std::printf("level %2d: %-16s %2d cards, %2d open, deck %2d, %2d random, %-24s wins %5.1f%%, free %5.1f%% (target %5.1f), "
-                    "helpers %4.1f, hardness %.2f\n",
-                    number, design->Shape.c_str(), report.Cards, report.OpenAtStart, design->Level.DeckSize, report.Random,
-                    report.Specials().c_str(), t.WinRate(), t.FreeWinRate(), target, t.HelpersPerWin(), design->Hardness);
-        std::fflush(stdout);
+        if (!keep(number, *designed)) return 1;
     }
     nlohmann::ordered_json ordered = nlohmann::ordered_json::object();
     for (int number = 1; number <= LevelBlueprint::LastLevel; ++number)

@@ -63,10 +63,11 @@ std::string ChildCommand(const std::string& self, const std::string& what, const
 }
 
 // Plays the chains and writes the median stock on arrival at each level file, as a JSON record.
-int MeasureStock(const std::string& self, int chains, uint64_t firstSeed, int jobs, const std::string& assets,
+int MeasureStock(const std::string& self, int chains, uint64_t firstSeed, int last, int jobs, const std::string& assets,
                  const std::string& stockPath) {
     std::vector<std::string> commands;
-    for (int c = 0; c < chains; ++c) commands.push_back(ChildCommand(self, "--chain " + std::to_string(firstSeed + c), assets));
+    for (int c = 0; c < chains; ++c)
+        commands.push_back(ChildCommand(self, "--chain " + std::to_string(firstSeed + c) + " --last " + std::to_string(last), assets));
     std::map<int, std::vector<LevelJudge::Stock>> held;
     ChildRuns::Run(commands, jobs, [&](size_t, const std::string& line) {
         if (auto arrival = LevelJudge::ParseArrival(line)) held[arrival->LevelFile].push_back(arrival->Held);
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
     bool noHelpers = false, writeStock = false;
     app.add_option("--level", only, "judge this level file only")->check(CLI::Range(FirstLevel, LastLevel));
     app.add_option("--first", first, "first level file to judge")->check(CLI::Range(FirstLevel, LastLevel));
-    app.add_option("--last", last, "last level file to judge")->check(CLI::Range(FirstLevel, LastLevel));
+    app.add_option("--last", last, "last level file to judge; with --chains, the chains stop on reaching it")->check(CLI::Range(FirstLevel, LastLevel));
     app.add_option("--seeds", seeds, "plays of each level, each way")->check(CLI::PositiveNumber);
     app.add_option("--first-seed", firstSeed, "seed of the first play (and of the first chain)");
     app.add_option("--jobs", jobs, "plays at once, each in a child process")->check(CLI::PositiveNumber);
@@ -126,14 +127,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (chain > 0) {
-        const std::vector<LevelJudge::Arrival> arrivals = LevelJudge::Chain(chain, assets);
+        const std::vector<LevelJudge::Arrival> arrivals = LevelJudge::Chain(chain, assets, last);
         for (const LevelJudge::Arrival& arrival : arrivals) std::printf("%s\n", LevelJudge::Line(arrival).c_str());
         return arrivals.empty() ? 1 : 0;
     }
     const std::string self = ChildRuns::Self();
     if (chains > 0) {
         const std::string stockPath = writeStock ? (assets.empty() ? std::string(PARLOUR_ASSETS_DIR) : assets) + "/" + LevelJudge::StockFile : "";
-        return MeasureStock(self, chains, firstSeed, jobs, assets, stockPath);
+        return MeasureStock(self, chains, firstSeed, last, jobs, assets, stockPath);
     }
 
     if (only) first = last = only;

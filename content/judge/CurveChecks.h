@@ -31,7 +31,7 @@ struct LevelMeasure {
 //    both its neighbours.
 // Easier means won with no helper more often, or as often with fewer helpers per win. The
 // margin asks that many more helpers of the harder of two levels won as often, so that a
-// design keeps its place when the stock a player brings is measured again.
+// design's place never hangs on a fraction of a helper.
 class CurveChecks {
 public:
     struct Finding {

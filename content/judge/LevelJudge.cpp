@@ -122,7 +122,7 @@ std::optional<LevelJudge::Run> LevelJudge::Play(int levelFile, uint64_t seed, co
     return played ? run : std::nullopt;
 }
 
-std::vector<LevelJudge::Arrival> LevelJudge::Chain(uint64_t seed, const std::string& assetsDir) {
+std::vector<LevelJudge::Arrival> LevelJudge::Chain(uint64_t seed, const std::string& assetsDir, int stopAt) {
     RunFolder folder;
     if (folder.Path().empty()) {
         engine::Log::Error("The level judge found no temporary folder for its chain");
@@ -137,6 +137,7 @@ std::vector<LevelJudge::Arrival> LevelJudge::Chain(uint64_t seed, const std::str
         for (int plays = 0; plays < MaxChainPlays; ++plays) {
             const int file = LevelFileNow();
             if (arrivals.empty() || file > arrivals.back().LevelFile) arrivals.push_back({file, HeldNow()});
+            if (stopAt > 0 && file >= stopAt) return true;
             if (!bot.Play(1)) return false;
             // Winning the last file leads back into the loop of the later files.
             if (bot.Results().back().End == Autoplay::Outcome::Won && LevelFileNow() < file) return true;

@@ -45,13 +45,14 @@ public:
                                    Helpers helpers = Helpers::Allowed);
 
     // A new player's way through the level files from the seed, each level played until it is
-    // won: the stock the player holds on first reaching each file, in order. Empty (with a log
-    // line) when the game could not be played.
+    // won: the stock the player holds on first reaching each file, in order, up to the last
+    // file or, when given, the file where the chain stops on arrival. Empty (with a log line)
+    // when the game could not be played.
     struct Arrival {
         int LevelFile = 0;
         Stock Held;
     };
-    static std::vector<Arrival> Chain(uint64_t seed, const std::string& assetsDir = "");
+    static std::vector<Arrival> Chain(uint64_t seed, const std::string& assetsDir = "", int stopAt = 0);
 
     // One line a run: "level <file> seed <s> <end> moves=<n> deck=<d> discards=<x> wild=<w>".
     static std::string Line(const Run& run);

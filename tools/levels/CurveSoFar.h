@@ -11,7 +11,7 @@ namespace LevelTools {
 
 // The curve of the levels designed so far, as the level judge will check it: a design for the
 // next level is kept only when the checks it completes pass, with a margin of helpers per win
-// since the stock a player brings is measured again from the new levels.
+// so that the order of two levels never hangs on a tenth of a helper.
 class CurveSoFar {
 public:
     static constexpr double HelpersMargin = 0.1;
@@ -32,6 +32,10 @@ public:
         _levels[number] = Of(verdict);
     }
 
+    bool IsHard(int number) const { return content::CurveChecks::IsHard(_levels, number); }
+    // A level designed again so that the last of its band need not be a breather may not be hard.
+    void KeepsEasy(int number) { _easy.insert(number); }
+
     // The first check the design would fail among those whose last level is its own. The
     // level before a band's last also leaves the last one room to make the band harder than
     // the one before: after a hard level the last must be a breather, won from a seed more,
@@ -41,6 +45,9 @@ public:
         with.Measured(number, level, verdict);
         for (const content::CurveChecks::Finding& finding : content::CurveChecks::Check(with._levels, with._kinds, HelpersMargin))
             if (!finding.Passed && finding.Level == number) return finding;
+        if (_easy.contains(number) && content::CurveChecks::IsHard(with._levels, number))
+            return content::CurveChecks::Finding{"breather", number, false, true,
+                                                 "level " + std::to_string(number) + " would ask the band's last level to breathe"};
         constexpr int band = content::LevelCurve::BandSize;
         if ((number + 1) % band != 0) return std::nullopt;
         content::LevelMeasure before, sofar;
@@ -64,6 +71,7 @@ public:
 private:
     std::map<int, content::LevelMeasure> _levels;
     std::map<int, std::set<content::SpecialKind>> _kinds;
+    std::set<int> _easy;
 };
 
 }  // namespace LevelTools

@@ -1,6 +1,4 @@
 #pragma once
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +6,7 @@
 #include "content/judge/ChildRuns.h"
 #include "content/judge/LevelCurve.h"
 #include "content/judge/LevelJudge.h"
+#include "tools/levels/DesignFolder.h"
 #include "tools/levels/LevelFile.h"
 
 namespace LevelTools {
@@ -20,7 +19,7 @@ namespace LevelTools {
 class GameVerdict {
 public:
     // Per cent of plays a design must win with every helper: one seed in forty above the
-    // judge's 90 %, since the stock a player brings is measured again from the new levels.
+    // judge's 90 %, since the stock played with is the median player's and half bring less.
     static constexpr double Bar = 92.5;
     static constexpr double ShortRunBar = 90.0;
     static constexpr int ShortRun = 20;  // the seeds the full test run judges with
@@ -47,14 +46,16 @@ public:
 
     static Verdict Judge(const LevelRecord& level, int number, const Options& options) {
         Verdict verdict;
-        const std::filesystem::path folder = Folder(options.Assets, options.Stock);
-        if (folder.empty() || !LevelFile::Save((folder / "SavedLevels" / ("Level" + std::to_string(number) + ".json")).string(), level))
-            return verdict;
+        const DesignFolder folder(options.Assets);
+        if (folder.Path().empty() || !LevelFile::Save(folder.LevelPath(number).string(), level)) return verdict;
+        std::error_code error;
+        if (!options.Stock.empty() && std::filesystem::exists(options.Stock))
+            std::filesystem::copy_file(options.Stock, folder.Path() / content::LevelJudge::StockFile, error);
         std::vector<std::string> commands;
         for (int s = 1; s <= options.Seeds; ++s)
             for (const char* way : {"", " --no-helpers"})
                 commands.push_back(content::ChildRuns::Quoted(options.Judge) + " --play " + std::to_string(number) + " --seed " +
-                                   std::to_string(s) + way + " --assets " + content::ChildRuns::Quoted(folder.string()));
+                                   std::to_string(s) + way + " --assets " + content::ChildRuns::Quoted(folder.Path().string()));
         std::vector<bool> answered(commands.size(), false);
         content::ChildRuns::Run(commands, options.Jobs, [&](size_t index, const std::string& line) {
             const auto run = content::LevelJudge::ParseLine(line);
@@ -65,26 +66,8 @@ public:
             verdict.ShortRunWins += run->Seed <= ShortRun && run->Result.End == content::Autoplay::Outcome::Won;
         });
         for (size_t i = 0; i < answered.size(); ++i) verdict.Tally.Errors += !answered[i] && i % 2 == 0;
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
         verdict.Played = true;
         return verdict;
-    }
-
-private:
-    // A fresh folder that shows the assets as they are, with a SavedLevels of its own holding
-    // only the stock table; empty when none could be made.
-    static std::filesystem::path Folder(const std::string& assets, const std::string& stock) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "parlour-design-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return {};
-        const std::filesystem::path folder = pattern, source = assets;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(source, error))
-            if (entry.path().filename() != "SavedLevels") std::filesystem::create_symlink(entry.path(), folder / entry.path().filename(), error);
-        std::filesystem::create_directories(folder / "SavedLevels", error);
-        if (!stock.empty() && std::filesystem::exists(stock))
-            std::filesystem::copy_file(stock, folder / content::LevelJudge::StockFile, error);
-        return folder;
     }
 };
 

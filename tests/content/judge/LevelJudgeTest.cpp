@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "CaseName.h"
 #include "content/judge/LevelJudge.h"
@@ -40,6 +41,20 @@ TEST(LevelJudgeTest, AnArrivalsLineReadsBackAsTheSameArrival) {
     EXPECT_EQ(read->LevelFile, 23);
     EXPECT_EQ(read->Held, arrival.Held);
     EXPECT_FALSE(LevelJudge::ParseArrival("arrival level 23 wild=-1 discards=1"));
+}
+
+// The generator measures the stock a level is designed against with chains that stop on
+// reaching it; a chain that goes on must have brought the same stock there.
+TEST(LevelJudgeTest, AChainThatStopsOnReachingALevelBringsTheStockOfOneThatGoesOn) {
+    const std::vector<LevelJudge::Arrival> stopped = LevelJudge::Chain(2, "", 12);
+    const std::vector<LevelJudge::Arrival> longer = LevelJudge::Chain(2, "", 20);
+    ASSERT_FALSE(stopped.empty());
+    ASSERT_GT(longer.size(), stopped.size());
+    EXPECT_EQ(stopped.back().LevelFile, 12);
+    for (size_t k = 0; k < stopped.size(); ++k) {
+        EXPECT_EQ(stopped[k].LevelFile, longer[k].LevelFile);
+        EXPECT_EQ(stopped[k].Held, longer[k].Held) << "on reaching level " << stopped[k].LevelFile;
+    }
 }
 
 // A folder of assets with a stock table of the case's text and the game's rooms.
