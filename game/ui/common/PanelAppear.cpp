@@ -30,8 +30,6 @@ float PanelAppear::RestScale() const {
     return std::min({1.0f, space.x / size.x, space.y / size.y});
 }
 
-bool PanelAppear::IsIn() const { return IsActiveAndEnabled() && !_waiting.IsRunning(); }
-
 void PanelAppear::OnActivate() {
     PutAtRest();
     engine::SceneObject* panel = Panel.Get();

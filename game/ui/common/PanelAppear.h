@@ -38,9 +38,6 @@ public:
     // it comes in at once. Only a Panel under this object can wait.
     std::function<float()> Delay;
 
-    // Shown and not waiting any more: what it holds can be seen and pressed.
-    bool IsIn() const;
-
 protected:
     // Notes where the panel rests and how dark the backdrop is.
     void OnCreate() override;
