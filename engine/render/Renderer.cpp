@@ -167,18 +167,25 @@ void Renderer::Submit(const DrawList& list) {
     const auto& items = list.Items();
     _handles.resize(items.size());
     _drawable.resize(items.size());
-    for (size_t i = 0; i < items.size(); ++i) _drawable[i] = Resolve(items[i].Source, _handles[i]);
+    _opaque.resize(items.size());
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
     int vertexCount = static_cast<int>(list.Vertices().size());
-    // Neighbours with the same texture go to SDL as one batch of triangles.
+    for (size_t i = 0; i < items.size(); ++i) {
+        _drawable[i] = Resolve(items[i].Source, _handles[i]);
+        _opaque[i] = !items[i].Source && IsOpaque(vertices + items[i].FirstVertex, (items[i].Columns + 1) * (items[i].Rows + 1));
+    }
+    // Neighbours with the same texture go to SDL as one batch of triangles. Plain colours that
+    // cover what lies under them whole are drawn without blending, which the CPU rasterizer
+    // fills much faster.
     for (size_t i = 0; i < items.size();) {
         if (!_drawable[i]) {
             ++i;
             continue;
         }
         SDL_Texture* texture = _handles[i];
+        const bool opaque = _opaque[i];
         _indices.clear();
-        for (; i < items.size() && (!_drawable[i] || _handles[i] == texture); ++i) {
+        for (; i < items.size() && (!_drawable[i] || (_handles[i] == texture && _opaque[i] == opaque)); ++i) {
             if (!_drawable[i]) continue;
             const DrawList::Item& item = items[i];
             int v = static_cast<int>(item.FirstVertex);
@@ -193,8 +200,16 @@ void Renderer::Submit(const DrawList& list) {
                     _indices.insert(_indices.end(), {a, b, c, a, c, d});
                 }
         }
+        if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(_renderer, texture, vertices, vertexCount, _indices.data(), static_cast<int>(_indices.size()));
+        if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     }
+}
+
+bool Renderer::IsOpaque(const SDL_Vertex* corners, int count) {
+    for (int i = 0; i < count; ++i)
+        if (corners[i].color.a != 255) return false;
+    return true;
 }
 
 bool Renderer::Resolve(Texture* texture, SDL_Texture*& handle) {

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace engine {
@@ -69,6 +70,7 @@ private:
     void DrawCamera(Camera& camera, const std::vector<Renderable*>& renderables);
     std::vector<Renderable*> WorldRenderables(World& world) const;
     void Submit(const DrawList& list);
+    static bool IsOpaque(const SDL_Vertex* corners, int count);
     // The upload of a texture; false when it cannot be drawn (logged once).
     bool Resolve(Texture* texture, SDL_Texture*& handle);
     SDL_Texture* BackingOf(RenderTarget& target);
@@ -82,6 +84,7 @@ private:
     DrawList _list;
     std::vector<SDL_Texture*> _handles;
     std::vector<bool> _drawable;
+    std::vector<bool> _opaque;
     std::vector<int> _indices;
 };
 

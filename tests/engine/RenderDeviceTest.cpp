@@ -42,6 +42,19 @@ TEST_F(RenderDevice, AFrameShowsTheClearColourTheQuadsNearestOnTopAndTheCanvasOv
     _renderer->Present();
 }
 
+TEST_F(RenderDevice, AnOpaqueColourCoversWhatLiesUnderItAndAThinOneBlendsOverIt) {
+    TableCamera({0, 0, 0, 255});
+    Quad({0, 0, -0.1f}, 8.0f, {0, 0, 1, 1});     // far, large: blue
+    Quad({-2, 0, -0.5f}, 2.0f, {1, 0, 0, 1});    // near, opaque: red
+    Quad({2, 0, -0.5f}, 2.0f, {1, 0, 0, 0.5f});  // near, half: red over blue
+    _renderer->DrawFrame(World);
+    engine::Image frame = _renderer->ReadFrame();
+    const int unit = Height / 10;  // the camera shows 10 units from top to bottom
+    ExpectPixel(frame, Width / 2 - 2 * unit, Height / 2, {255, 0, 0, 255});
+    ExpectPixel(frame, Width / 2 + 2 * unit, Height / 2, {128, 0, 128, 255}, 3);
+    ExpectPixel(frame, Width / 2, Height / 2, {0, 0, 255, 255});
+}
+
 TEST_F(RenderDevice, ASurfaceInPerspectiveIsDrawnWhole) {
     auto& camera = TableCamera({0, 0, 0, 255});
     camera.Orthographic = false;
