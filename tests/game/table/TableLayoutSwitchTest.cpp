@@ -2,11 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/InGameDeck.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/TableLayout.h"
 #include "engine/render/Camera.h"
-#include "engine/render/QuadRenderer.h"
 #include "engine/ui/UIRect.h"
 #include "game/cards/components/CardOpenClose.h"
 #include "game/tutorials/IdleHint.h"
@@ -14,7 +12,7 @@
 #include "game/ui/ingame/InGameCameraManager.h"
 #include "game/ui/ingame/SteakSlider.h"
 #include "tests/CaseName.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/table/TableLayoutFixture.h"
 
 namespace game_test {
 namespace {
@@ -28,34 +26,16 @@ constexpr glm::ivec2 FullHd{1920, 1080};
 // Two pairs of each value: merged in a hand slot, they leave the table empty.
 const std::vector<TableCard> Pairs = {{1, {-6.0f, 4.0f}}, {1, {-2.0f, 4.0f}}, {2, {2.0f, 4.0f}}, {2, {6.0f, 4.0f}}};
 
-glm::vec2 Xy(const glm::vec3& v) { return {v.x, v.y}; }
-
-// Places move by the difference of two layouts, which may round in the last bit.
-::testing::AssertionResult Near(glm::vec2 at, glm::vec2 expected) {
-    if (glm::all(glm::lessThanEqual(glm::abs(at - expected), glm::vec2(1e-4f)))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << at.x << ", " << at.y << ") is not (" << expected.x << ", " << expected.y << ")";
-}
-
-class TableLayoutSwitchTest : public GameFixture {
+class TableLayoutSwitchTest : public TableLayoutFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
         world.GetScreen() = {Phone.x, Phone.y};
     }
-    // The window takes a new size between two frames, as a resize or full screen hands it over.
-    void Resize(glm::ivec2 size) {
-        world.GetScreen() = {size.x, size.y};
-        Frame();
-    }
     engine::Camera& Camera() { return *engine::Camera::Main(); }
     float PixelsPerUnit() { return static_cast<float>(Camera().PixelHeight()) / (2.0f * Camera().OrthographicSize); }
     static float PhonePixelsPerUnit() {
         return static_cast<float>(Phone.y) / (2.0f * UI::InGame::InGameCameraManager::OrthographicSizeFor(Phone.x, Phone.y));
-    }
-    bool OnScreen(const glm::vec3& world) {
-        const glm::vec3 at = Camera().WorldToScreenPoint(world);
-        return at.x >= 0.0f && at.y >= 0.0f && at.x <= static_cast<float>(Camera().PixelWidth()) &&
-               at.y <= static_cast<float>(Camera().PixelHeight());
     }
     std::vector<int> LiveCardIds() {
         std::vector<int> ids;
@@ -64,27 +44,9 @@ protected:
         return ids;
     }
 
-    // Every place beside the table and every card on one lies where the layout has it, at rest
-    // and in sight, and the felt lies under them.
+    // The table's places and the deck's cards lie where the layout has them, at rest.
     void ExpectLaidOut(const TableLayout& layout) {
-        for (int i = 0; i < InGameScene::HandSlotCount; ++i) {
-            EXPECT_TRUE(Near(Xy(SlotAt(i)), layout.HandSlots[i])) << "hand slot " << i + 1;
-            EXPECT_TRUE(OnScreen(SlotAt(i))) << "hand slot " << i + 1;
-            if (Card* card = Slot(i).GetCurrentCard()) {
-                EXPECT_TRUE(Near(Xy(card->GetTransform().Position()), layout.HandSlots[i])) << "the card in hand slot " << i + 1;
-                EXPECT_TRUE(Near(Xy(card->InitPos), layout.HandSlots[i])) << "the card in hand slot " << i + 1 << " returns there";
-            }
-        }
-        for (const char* name : {InGameScene::WildCardSlotName, InGameScene::DiscardSlotName, InGameScene::DeckOpenCardPlaceName})
-            EXPECT_TRUE(OnScreen(Object(name).GetTransform().Position())) << name;
-        EXPECT_TRUE(Near(Xy(Object(InGameScene::WildCardSlotName).GetTransform().Position()), layout.WildCardSlot));
-        EXPECT_TRUE(Near(Xy(Object(InGameScene::DiscardSlotName).GetTransform().Position()), layout.DiscardSlot));
-        EXPECT_TRUE(Near(Xy(Object(InGameScene::DeckOpenCardPlaceName).GetTransform().Position()), layout.DeckOpenCard));
-        EXPECT_TRUE(Near(Xy(Object(content::InGameDeck::PlaceName).GetTransform().Position()), layout.Deck));
-        for (const engine::Ref<Card>& card : WildSlot().SpawnedWildCards)
-            if (card) {
-                EXPECT_TRUE(Near(Xy(card->GetTransform().Position()), layout.WildCardSlot)) << "a waiting wild card";
-            }
+        ExpectPlacesLaidOut(layout);
         for (const engine::Ref<Card>& ref : Deck().GetOpenedCardsInDeck())
             if (Card* card = ref.Get()) {
                 EXPECT_NEAR(card->GetTransform().Position().x, layout.DeckOpenCard.x, 1e-4f) << "an open deck card";
@@ -97,9 +59,6 @@ protected:
                 EXPECT_LE(std::abs(at.x - layout.Deck.x), Cards::DeckManager::DeckWidth / 2) << "a closed deck card";
                 EXPECT_TRUE(Near(Xy(card->InitPos), Xy(at))) << "a closed deck card rests where it lies";
             }
-        engine::SceneObject& felt = Object(InGameScene::FeltName);
-        EXPECT_TRUE(Near(Xy(felt.GetTransform().Position()), layout.FeltCentre()));
-        EXPECT_EQ(felt.GetComponent<engine::QuadRenderer>()->Width, layout.FeltSize().x);
     }
 };
 

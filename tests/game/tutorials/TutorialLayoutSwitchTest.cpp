@@ -10,7 +10,6 @@
 #include "content/tutorials/TutorialLayoutSwitch.h"
 #include "content/tutorials/TutorialScene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/QuadRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "game/core/GameManager.h"
@@ -19,7 +18,7 @@
 #include "game/tutorials/TutorialFinger.h"
 #include "game/tutorials/TutorialManager.h"
 #include "tests/CaseName.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/table/TableLayoutFixture.h"
 
 namespace game_test {
 namespace {
@@ -31,14 +30,6 @@ using Tutorials::TutorialFinger;
 
 constexpr glm::ivec2 Phone{540, 1170};
 constexpr glm::ivec2 Landscape{1280, 720};
-
-glm::vec2 Xy(const glm::vec3& v) { return {v.x, v.y}; }
-
-// Places move by the difference of two layouts, which may round in the last bit.
-::testing::AssertionResult Near(glm::vec2 at, glm::vec2 expected, float tolerance = 1e-4f) {
-    if (glm::all(glm::lessThanEqual(glm::abs(at - expected), glm::vec2(tolerance)))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << at.x << ", " << at.y << ") is not (" << expected.x << ", " << expected.y << ")";
-}
 
 // A rectangle on the screen, in pixels from the bottom left.
 struct ScreenBox {
@@ -84,7 +75,7 @@ const std::vector<Lesson> Lessons = {
 
 // The tutorial scene from its first lesson, at a phone's size (unless a case says otherwise) until
 // the test turns the window.
-class TutorialLayoutSwitchTest : public GameFixture {
+class TutorialLayoutSwitchTest : public TableLayoutFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
@@ -93,11 +84,6 @@ protected:
         Start(0, {}, PlayerStart{.TotalLevelsPlayed = 0}, 1, Core::GameManager::InTutorialSceneName);
     }
     virtual glm::ivec2 FirstSize() const { return Phone; }
-    // The window takes a new size between two frames, as a resize or full screen hands it over.
-    void Resize(glm::ivec2 size) {
-        world.GetScreen() = {size.x, size.y};
-        Frame();
-    }
 
     // Plays until the lesson has laid out its cards and the player may make its first move.
     engine::Ref<Tutorials::Tutorial> Begin(const Lesson& lesson) {
@@ -177,35 +163,10 @@ protected:
         EXPECT_TRUE(Near(end, Xy(To(move)), 0.15f)) << "the finger's drag ends on the card's place";
     }
 
-    bool OnScreen(const glm::vec3& world) {
-        engine::Camera& camera = *engine::Camera::Main();
-        const glm::vec3 at = camera.WorldToScreenPoint(world);
-        return at.x >= 0.0f && at.y >= 0.0f && at.x <= static_cast<float>(camera.PixelWidth()) &&
-               at.y <= static_cast<float>(camera.PixelHeight());
-    }
-
-    // Every place beside the table and every card on one lies where the layout has it, in sight,
-    // the lesson's own cards where the lesson put them, the felt under them and the lesson's
+    // The table's places, the lesson's own cards where the lesson put them and the lesson's
     // panel where the layout has it, on the screen.
     void ExpectLaidOut(const TableLayout& layout) {
-        for (int i = 0; i < InGameScene::HandSlotCount; ++i) {
-            EXPECT_TRUE(Near(Xy(SlotAt(i)), layout.HandSlots[i])) << "hand slot " << i + 1;
-            EXPECT_TRUE(OnScreen(SlotAt(i))) << "hand slot " << i + 1;
-            if (Card* card = Slot(i).GetCurrentCard()) {
-                EXPECT_TRUE(Near(Xy(card->GetTransform().Position()), layout.HandSlots[i])) << "the card in hand slot " << i + 1;
-                EXPECT_TRUE(Near(Xy(card->InitPos), layout.HandSlots[i])) << "the card in hand slot " << i + 1 << " returns there";
-            }
-        }
-        for (const char* name : {InGameScene::WildCardSlotName, InGameScene::DiscardSlotName, InGameScene::DeckOpenCardPlaceName})
-            EXPECT_TRUE(OnScreen(Object(name).GetTransform().Position())) << name;
-        EXPECT_TRUE(Near(Xy(WildSlot().GetTransform().Position()), layout.WildCardSlot));
-        EXPECT_TRUE(Near(Xy(Discard().GetTransform().Position()), layout.DiscardSlot));
-        EXPECT_TRUE(Near(Xy(Object(InGameScene::DeckOpenCardPlaceName).GetTransform().Position()), layout.DeckOpenCard));
-        EXPECT_TRUE(Near(Xy(Object(content::InGameDeck::PlaceName).GetTransform().Position()), layout.Deck));
-        for (const engine::Ref<Card>& card : WildSlot().SpawnedWildCards)
-            if (card) {
-                EXPECT_TRUE(Near(Xy(card->GetTransform().Position()), layout.WildCardSlot)) << "a waiting wild card";
-            }
+        ExpectPlacesLaidOut(layout);
         if (Card* open = Deck().GetCurrentOpenCard()) {
             EXPECT_TRUE(Near(Xy(open->GetTransform().Position()), layout.DeckOpenCard)) << "the deck's open card";
         }
@@ -213,9 +174,6 @@ protected:
             if (Card* card = data->GetRuntimeCard(); card && card->ThisCardPlace == CardPlace::InTable) {
                 EXPECT_TRUE(Near(Xy(card->GetTransform().Position()), Xy(data->GetPos()))) << "a lesson card on the table";
             }
-        engine::SceneObject& felt = Object(InGameScene::FeltName);
-        EXPECT_TRUE(Near(Xy(felt.GetTransform().Position()), layout.FeltCentre()));
-        EXPECT_EQ(felt.GetComponent<engine::QuadRenderer>()->Width, layout.FeltSize().x);
         ExpectPanelLaidOut(layout);
     }
     void ExpectPanelLaidOut(const TableLayout& layout) {
