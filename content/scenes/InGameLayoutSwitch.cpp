@@ -4,7 +4,7 @@
 
 #include "content/scenes/InGameScene.h"
 #include "content/tutorials/InGameHints.h"
-#include "content/tutorials/TutorialPieces.h"
+#include "content/ui/UiFactory.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UIRect.h"
@@ -24,7 +24,7 @@ void InGameLayoutSwitch::LayOutOverlay(const TableLayout& layout) {
     if (engine::SceneObject* hints = HintCanvas.Get())
         for (engine::Transform* child : hints->GetTransform().Children())
             if (auto* panel = child->GetObject().GetComponent<engine::UIRect>())
-                TutorialPieces::Place(*panel, InGameHints::PanelPlacement(layout));
+                UiFactory::Place(*panel, InGameHints::PanelPlacement(layout));
     if (UI::InGame::InGameCameraManager* camera = Camera.Get()) {
         camera->TopBarHeight = layout.TopBarHeight;
         camera->BottomBandHeight = layout.HintBand;

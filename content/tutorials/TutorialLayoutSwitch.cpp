@@ -61,7 +61,7 @@ void TutorialLayoutSwitch::PlacePanels(const TableLayout& layout) {
     if (!camera || !canvas) return;  // a table without its camera was logged when it was found
     const Placement placement = PanelFor(layout, *camera, *canvas);
     for (const engine::Ref<engine::UIRect>& ref : Panels)
-        if (engine::UIRect* panel = ref.Get()) TutorialPieces::Place(*panel, placement);
+        if (engine::UIRect* panel = ref.Get()) UiFactory::Place(*panel, placement);
 }
 
 void AddTutorialLayoutSwitch(engine::World& world, engine::SceneObject& canvas, const std::vector<engine::SceneObject*>& panels) {

@@ -11,7 +11,6 @@
 #include "engine/render/Raster.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "game/tutorials/TutorialFinger.h"
 
@@ -89,14 +88,6 @@ engine::SceneObject& TutorialPieces::Panel(engine::SceneObject& canvas, const st
     label.Shadow = engine::Color::Black().WithAlpha(0.4f);
     panel.GetObject().SetActive(false);
     return panel.GetObject();
-}
-
-void TutorialPieces::Place(engine::UIRect& panel, const Placement& placement) {
-    panel.AnchorMin = placement.AnchorMin;
-    panel.AnchorMax = placement.AnchorMax;
-    panel.Pivot = placement.Pivot;
-    panel.SetSize(placement.Size);
-    panel.SetAnchoredPosition(placement.Position);
 }
 
 }  // namespace content

@@ -7,7 +7,6 @@
 
 namespace engine {
 class SceneObject;
-class UIRect;
 class World;
 }  // namespace engine
 namespace Tutorials {
@@ -33,8 +32,6 @@ public:
     // A hidden panel with a short text, placed on the canvas; presses go through it to the table.
     static engine::SceneObject& Panel(engine::SceneObject& canvas, const std::string& name, const std::string& text,
                                       const Placement& placement);
-    // Moves a panel to another placement (the table was laid out anew).
-    static void Place(engine::UIRect& panel, const Placement& placement);
 };
 
 }  // namespace content

@@ -14,17 +14,15 @@
 
 namespace content {
 
-namespace {
-engine::UIRect& Place(engine::SceneObject& object, const Placement& p) {
-    auto& rect = object.AddComponent<engine::UIRect>();
+void UiFactory::Place(engine::UIRect& rect, const Placement& p) {
     rect.AnchorMin = p.AnchorMin;
     rect.AnchorMax = p.AnchorMax;
     rect.Pivot = p.Pivot;
     rect.SizeDelta = p.Size;
     rect.SetAnchoredPosition(p.Position);
-    return rect;
 }
 
+namespace {
 engine::Color Darker(engine::Color c, float by) { return {c.R * by, c.G * by, c.B * by, c.A}; }
 }  // namespace
 
@@ -39,7 +37,7 @@ engine::SceneObject& UiFactory::Canvas(engine::World& world, const std::string& 
 
 engine::SceneObject& UiFactory::Panel(engine::SceneObject& parent, const std::string& name, const Placement& placement) {
     auto& object = parent.GetWorld().CreateObject(name, &parent);
-    Place(object, placement);
+    Place(object.AddComponent<engine::UIRect>(), placement);
     return object;
 }
 

@@ -11,6 +11,7 @@ class SceneObject;
 class World;
 class UIButton;
 class UIImage;
+class UIRect;
 class UIText;
 }  // namespace engine
 
@@ -42,6 +43,8 @@ public:
     static engine::SceneObject& Canvas(engine::World& world, const std::string& name, int sortOrder = 0,
                                        engine::SceneObject* parent = nullptr);
     static engine::SceneObject& Panel(engine::SceneObject& parent, const std::string& name, const Placement& placement);
+    // Moves a rectangle already built to another placement (its screen was laid out anew).
+    static void Place(engine::UIRect& rect, const Placement& placement);
     static engine::UIImage& Image(engine::SceneObject& parent, const std::string& name, const Placement& placement,
                                   engine::Color color, engine::Sprite sprite = {});
     static engine::UIText& Label(engine::SceneObject& parent, const std::string& name, const Placement& placement,
